@@ -1,0 +1,105 @@
+#include "exports.h"
+
+#include "model/purchase.h"
+#include "platform/services.h"
+#include "windows1251.h"
+
+#include <QDir>
+
+namespace exporting {
+
+void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
+    platform::Clipboard &clipboard, const model::KeySetHandler &keySet)
+{
+    model::ensureBuyKey(selection, dialogs, keySet);
+    clipboard.clear();
+    clipboard.setText(model::composeBindLine(selection));
+    dialogs.showMessage(QStringLiteral("Создание бинда"),
+        QStringLiteral("\rГотовый бинд покупки скопирован в буфер обмена."
+                       "\rВставьте в игре код в консоль и нажмите Enter!"
+                       "\rДля более подробного описания действий"
+                       "\rсохраните бинд в файл txt.\r\r"),
+        platform::MessageIcon::Information);
+}
+
+} // namespace exporting
+
+namespace exporting {
+
+QString bindFileName()
+{
+    return QStringLiteral("Бинд покупки выбранного оружия.txt");
+}
+
+QByteArray bindFileBytes(const QString &bindLine)
+{
+    const QString lines[] = {
+        QStringLiteral("Полученный код вставьте в игре в консоль и нажмите Enter. Консоль "
+                       "вызывается клавишей ё~"),
+        QStringLiteral("Если консоль не открывается, то зайти в "
+                       "Настройки->Клавиатура->Доплнительно->Включить консоль разработки (~)"),
+        QStringLiteral("Во-время игры нажмите в начале раунда назначенную на этот список покупок "
+                       "кнопку."),
+        QString(),
+        QStringLiteral("Код:"),
+        QString(),
+        bindLine,
+        QString(),
+        QStringLiteral("Кавычки не удалять!"),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("Файл создан программой Quorvane: справочник по снаряжению и генератор "
+                       "биндов покупки."),
+        QStringLiteral("Отзывы и пожелания по Jabber (XMPP): quorvane@example.org"),
+    };
+    static_assert(std::size(lines) == 19);
+
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        const auto encoded = toWindows1251(line);
+        if (!encoded)
+            return QByteArray();
+        bytes += *encoded + "\r\n";
+    }
+    return bytes;
+}
+
+void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
+    platform::TextFiles &files, const model::KeySetHandler &keySet)
+{
+    model::ensureBuyKey(selection, dialogs, keySet);
+    const QString path = QDir(files.programDirectory()).filePath(bindFileName());
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const QString error = QStringLiteral("Ошибка");
+
+    const QByteArray bytes = bindFileBytes(model::composeBindLine(selection));
+    if (bytes.isEmpty()) {
+        // Writing a substitute character would silently change the bind.
+        dialogs.showMessage(error,
+            QStringLiteral("\rФайл «%1» не сохранен: назначенная клавиша содержит "
+                           "символы, которые нельзя записать в файл txt. "
+                           "Назначьте другую клавишу или скопируйте бинд "
+                           "в буфер обмена.")
+                .arg(nativePath),
+            platform::MessageIcon::Critical);
+        return;
+    }
+    const QString reason = files.replaceFile(path, bytes);
+    if (!reason.isEmpty()) {
+        dialogs.showMessage(error,
+            QStringLiteral("\rНе удалось сохранить файл «%1».\r%2").arg(nativePath, reason),
+            platform::MessageIcon::Critical);
+        return;
+    }
+    dialogs.showMessage(QStringLiteral("Сохранение бинда в txt"),
+        QStringLiteral("\rФайл txt с биндом сохранен рядом с программой."),
+        platform::MessageIcon::Information);
+}
+
+} // namespace exporting

@@ -1,0 +1,35 @@
+#include "platform/qtservices.h"
+#include "ui/fonts.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a display Qt would abort with a platform plugin error.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("quorvane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "Start it from a desktop session, or under Xvfb.\n",
+            stderr);
+        return 1;
+    }
+#endif
+    QApplication app(argc, argv);
+    // One look on every desktop: the window is laid out to the pixel.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::installFonts();
+
+    platform::QtDialogs dialogs;
+    platform::QtClipboard clipboard;
+    platform::QtTextFiles files;
+    platform::QtShell shell;
+    ui::MainWindow window({ dialogs, clipboard, files, shell });
+    dialogs.setParentWindow(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,25 @@
+// Naming the buy key: the prompt behind "назначить" and the check that both
+// exports make before they compose the line.
+#pragma once
+
+#include <functional>
+
+class QString;
+
+namespace platform {
+class Dialogs;
+}
+
+namespace model {
+
+struct PurchaseSelection;
+
+// Called with the key after the prompt has stored it.
+using KeySetHandler = std::function<void(const QString &key)>;
+
+void promptBuyKey(
+    PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
+void ensureBuyKey(
+    PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
+
+} // namespace model

@@ -1,0 +1,107 @@
+#include "qtservices.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+// The program's texts break lines with a lone carriage return; Qt's boxes
+// break them with a line feed and would draw the carriage return as a glyph.
+QString displayedLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
+// The key prompt lays out its two sentences with long runs of spaces, so that
+// they fall on separate lines of a narrow box. Show each run as a line break
+// instead, whatever width the box gets.
+QString displayedPrompt(const QString &prompt)
+{
+    static const QRegularExpression spaceRun(QStringLiteral(" {2,}"));
+    QString lines = displayedLines(prompt);
+    lines.replace(spaceRun, QStringLiteral("\n"));
+    return lines.trimmed();
+}
+
+} // namespace
+
+void QtDialogs::showMessage(const QString &title, const QString &text, MessageIcon icon)
+{
+    QMessageBox box(
+        icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
+        displayedLines(text), QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString QtDialogs::askText(const QString &title, const QString &prompt)
+{
+    QInputDialog dialog(m_parent);
+    dialog.setWindowTitle(title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(displayedPrompt(prompt));
+    dialog.setTextValue(QString());
+    if (auto *label = dialog.findChild<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    dialog.setMinimumWidth(320);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+void QtClipboard::clear()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtTextFiles::programDirectory() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString QtTextFiles::replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+void QtShell::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void endProgram()
+{
+    QCoreApplication::quit();
+}
+
+} // namespace platform

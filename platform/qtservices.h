@@ -1,0 +1,46 @@
+#pragma once
+
+#include "services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+class QtDialogs : public Dialogs
+{
+public:
+    // The boxes are centred on this window, when there is one.
+    void setParentWindow(QWidget *window) { m_parent = window; }
+
+    void showMessage(const QString &title, const QString &text, MessageIcon icon) override;
+    QString askText(const QString &title, const QString &prompt) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+class QtClipboard : public Clipboard
+{
+public:
+    void clear() override;
+    void setText(const QString &text) override;
+};
+
+class QtTextFiles : public TextFiles
+{
+public:
+    QString programDirectory() const override;
+    QString replaceFile(const QString &path, const QByteArray &bytes) override;
+};
+
+class QtShell : public Shell
+{
+public:
+    void openUrl(const QUrl &url) override;
+};
+
+// Ends the program at once: the event loop stops and every window goes.
+void endProgram();
+
+} // namespace platform

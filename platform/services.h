@@ -1,0 +1,58 @@
+// What the program takes from its desktop: dialogs, the clipboard, one text
+// file and the shell.
+//
+// This folder owns the small interfaces below and their Qt implementations
+// (qtservices.h). The model and the export commands see only these abstract
+// classes, so tests drive them with recording fakes; only main.cpp and ui/
+// know the Qt implementations.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QUrl;
+
+namespace platform {
+
+enum class MessageIcon { Critical, Information };
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // Modal: returns when the user has closed the box. A carriage return in
+    // the text starts a new line.
+    virtual void showMessage(const QString &title, const QString &text, MessageIcon icon) = 0;
+    // Modal text-input box with an empty default answer; empty text on Cancel.
+    virtual QString askText(const QString &title, const QString &prompt) = 0;
+};
+
+class Clipboard
+{
+public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+    virtual void setText(const QString &text) = 0;
+};
+
+class TextFiles
+{
+public:
+    virtual ~TextFiles() = default;
+    // The directory of the running program.
+    virtual QString programDirectory() const = 0;
+    // Replaces the file with exactly these bytes: either the whole new file is
+    // in place afterwards or the old one is untouched. Returns an empty string
+    // on success, otherwise the system's reason.
+    virtual QString replaceFile(const QString &path, const QByteArray &bytes) = 0;
+};
+
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+    // Hands the URL to whatever the user's system registers for it; returns at once.
+    virtual void openUrl(const QUrl &url) = 0;
+};
+
+} // namespace platform

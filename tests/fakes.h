@@ -1,0 +1,81 @@
+// Hand-written stand-ins for the desktop: they record what the program asks
+// of them and answer from a script.
+#pragma once
+
+#include "platform/qtservices.h"
+#include "platform/services.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+struct FakeDialogs : platform::Dialogs
+{
+    struct Call
+    {
+        enum Kind { Message, Prompt } kind;
+        QString title;
+        QString text;
+        platform::MessageIcon icon = platform::MessageIcon::Information;
+    };
+
+    QList<Call> calls;
+    // Answers of the text-input box, in order; Cancel (empty text) when none is left.
+    QStringList answers;
+    // Runs inside a message box, as a user could act while it is open.
+    std::function<void()> whileMessageOpen;
+
+    void showMessage(const QString &title, const QString &text, platform::MessageIcon icon) override
+    {
+        calls.append({ Call::Message, title, text, icon });
+        if (whileMessageOpen)
+            whileMessageOpen();
+    }
+    QString askText(const QString &title, const QString &prompt) override
+    {
+        calls.append({ Call::Prompt, title, prompt });
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+
+    // The titles of the boxes shown, in order: a quick view of a sequence.
+    QStringList titles() const
+    {
+        QStringList result;
+        for (const Call &call : calls)
+            result.append(call.title);
+        return result;
+    }
+};
+
+struct FakeClipboard : platform::Clipboard
+{
+    QStringList operations;
+    QString text;
+
+    void clear() override
+    {
+        operations.append(QStringLiteral("clear"));
+        text.clear();
+    }
+    void setText(const QString &newText) override
+    {
+        operations.append(QStringLiteral("set"));
+        text = newText;
+    }
+};
+
+struct FakeShell : platform::Shell
+{
+    QList<QUrl> opened;
+    void openUrl(const QUrl &url) override { opened.append(url); }
+};
+
+// Real files, in a directory of the test's choosing.
+struct FilesIn : platform::QtTextFiles
+{
+    QString directory;
+    explicit FilesIn(QString dir) : directory(std::move(dir)) { }
+    QString programDirectory() const override { return directory; }
+};

@@ -1,0 +1,292 @@
+// textfit: checks the 31 item descriptions in assets/descriptions against the
+// boxes the item pages show them in.
+//
+// For every item it checks the file's form (UTF-8 without BOM, LF paragraph
+// breaks, exactly one LF at the end, no empty paragraphs, plain spaces only,
+// no hyphen used as a dash, no straight quotes), the paragraph count, the
+// length as the program counts it (UTF-16 code units, each paragraph break as
+// CR LF = 2, trailing breaks not counted) within 10 % of the target, and that
+// the wrapped text fits its description box in PT Sans Regular at 11 px.
+//
+// Usage: QT_QPA_PLATFORM=offscreen textfit [--lines] [DIR]
+//   DIR      folder with the <item>.txt files (default: the repository's
+//            assets/descriptions)
+//   --lines  also print every text as it wraps in its box
+// Exit status: 0 when every file passes, 1 when any check fails, 2 when the
+// font cannot be loaded.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QTextLayout>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// One description box of the item pages. Sizes are in twips (15 per pixel).
+struct Box
+{
+    const char *file; // <buy name>.txt
+    const char *label; // the label that shows the text
+    int targetLength; // characters, CR LF counted as 2
+    int paragraphs;
+    int widthTwips;
+    int heightTwips;
+};
+
+// clang-format off
+const Box kBoxes[] = {
+    // pistols
+    {"usp.txt",          "Label1",  339, 1, 5100, 1200},
+    {"glock.txt",        "Label4",  350, 3, 4965, 1590},
+    {"deagle.txt",       "Label6",  683, 3, 5205, 3045},
+    {"p228.txt",         "Label8",  145, 1, 4665,  690},
+    {"elite.txt",        "Label10", 423, 2, 5445, 1830},
+    {"fiveseven.txt",    "Label11", 161, 1, 5430,  720},
+    // primary weapons
+    {"m3.txt",           "Label32", 302, 2, 5100, 1365},
+    {"xm1014.txt",       "Label30", 448, 3, 4965, 1980},
+    {"mp5navy.txt",      "Label27", 535, 4, 5205, 2190},
+    {"tmp.txt",          "Label25", 271, 1, 4665, 1245},
+    {"p90.txt",          "Label23", 308, 2, 5445, 1170},
+    {"mac10.txt",        "Label22", 192, 1, 5430,  795},
+    {"ump45.txt",        "Label33", 270, 2, 5430, 1095},
+    {"galil.txt",        "Label18", 341, 1, 5100, 1320},
+    {"ak47.txt",         "Label36", 450, 2, 5430, 1545},
+    {"famas.txt",        "Label54", 551, 1, 5100, 2025},
+    {"sg552.txt",        "Label38", 323, 2, 5430, 1545},
+    {"m4a1.txt",         "Label40", 313, 2, 5430, 1260},
+    {"aug.txt",          "Label42", 328, 2, 5430, 1260},
+    {"scout.txt",        "Label44", 221, 1, 5430,  810},
+    {"awp.txt",          "Label46", 413, 1, 5430, 1380},
+    {"g3sg1.txt",        "Label48", 244, 1, 5430,  915},
+    {"sg550.txt",        "Label50", 221, 1, 5430,  840},
+    {"m249.txt",         "Label52", 495, 4, 5910, 1680},
+    // grenades
+    {"flashbang.txt",    "Label68", 316, 3, 5100, 1200},
+    {"hegrenade.txt",    "Label66", 332, 3, 4965, 1485},
+    {"smokegrenade.txt", "Label63", 200, 1, 5205, 1005},
+    // armour
+    {"vest.txt",         "Label80", 147, 1, 5100,  675},
+    {"vesthelm.txt",     "Label78", 174, 1, 4965,  870},
+    // equipment
+    {"nvgs.txt",         "Label70", 263, 1, 5100, 1005},
+    {"defuser.txt",      "Label72", 389, 1, 4965, 1635},
+};
+// clang-format on
+
+constexpr const char *kFontFile = "/usr/share/fonts/truetype/paratype/PTS55F.ttf";
+constexpr double kLengthTolerance = 0.10;
+
+int twipsToPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+// The description's length as the program sees it: paragraphs joined with
+// CR LF, no trailing break.
+int programLength(const QStringList &paragraphs)
+{
+    int length = 0;
+    for (const QString &p : paragraphs)
+        length += p.size();
+    if (!paragraphs.isEmpty())
+        length += 2 * (paragraphs.size() - 1);
+    return length;
+}
+
+// Problems with the file's form; an empty list when it is clean.
+QStringList formProblems(const QByteArray &bytes, const QString &text)
+{
+    QStringList problems;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        problems << "starts with a BOM";
+    if (bytes.contains('\r'))
+        problems << "contains CR (paragraphs must be separated by LF only)";
+    if (!bytes.endsWith('\n'))
+        problems << "does not end with LF";
+    else if (bytes.endsWith("\n\n"))
+        problems << "ends with more than one LF";
+    if (text.contains(QChar(0x00A0)) || text.contains(QChar(0x202F))
+        || text.contains(QChar(0x2007)))
+        problems << "contains a non-breaking space";
+    if (text.contains(QLatin1Char('\t')))
+        problems << "contains a tab";
+    if (text.contains(QLatin1String("  ")))
+        problems << "contains a double space";
+    if (text.contains(QLatin1String(" - ")) || text.contains(QLatin1String(" – ")))
+        problems << "uses a hyphen or en dash where an em dash (—) belongs";
+    if (text.contains(QLatin1Char('"')))
+        problems << "contains straight double quotes (use «ёлочки»)";
+    return problems;
+}
+
+// Problems inside the paragraphs themselves; an empty list when they are clean.
+QStringList paragraphProblems(const QStringList &paragraphs)
+{
+    QStringList problems;
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const QString &p = paragraphs.at(i);
+        if (p.isEmpty())
+            problems << QStringLiteral("paragraph %1 is empty").arg(i + 1);
+        else if (p.front().isSpace() || p.back().isSpace())
+            problems << QStringLiteral("paragraph %1 has leading or trailing spaces").arg(i + 1);
+    }
+    return problems;
+}
+
+// Prints the text as QTextLayout wraps it in the given width, one line per
+// row with its width in pixels, and a blank row between paragraphs. For tuning a text by eye only;
+// the fit check itself uses QFontMetrics::boundingRect.
+void printWrapped(const QStringList &paragraphs, const QFont &font, int width)
+{
+    for (const QString &p : paragraphs) {
+        QTextLayout layout(p, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString part = p.mid(line.textStart(), line.textLength());
+            std::printf(
+                "      | %3.0f px | %s\n", line.naturalTextWidth(), qPrintable(part.trimmed()));
+        }
+        layout.endLayout();
+        std::printf("      |\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+
+    QString dirPath = QStringLiteral(TEXTFIT_DEFAULT_DIR);
+    bool showLines = false;
+    const QStringList args = app.arguments().mid(1);
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--lines"))
+            showLines = true;
+        else
+            dirPath = arg;
+    }
+    const QDir dir(dirPath);
+
+    if (QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile)) < 0) {
+        std::fprintf(stderr, "textfit: cannot load %s\n", kFontFile);
+        return 2;
+    }
+    QFont font(QStringLiteral("PT Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetrics metrics(font);
+    if (QFontInfo(font).family() != QLatin1String("PT Sans")) {
+        std::fprintf(
+            stderr, "textfit: PT Sans resolved to %s\n", qPrintable(QFontInfo(font).family()));
+        return 2;
+    }
+
+    std::printf("Descriptions in %s\n", qPrintable(dir.absolutePath()));
+    std::printf("Font: PT Sans Regular, 11 px, line spacing %d px\n\n", metrics.lineSpacing());
+    std::printf("%-17s %-8s %-7s %-19s %-15s %-11s %s\n", "file", "label", "paras", "length/target",
+        "height/box", "width/box", "result");
+
+    int failures = 0; // items that fail a check
+    int strays = 0; // .txt files that belong to no item
+    QSet<QString> known;
+    for (const Box &box : kBoxes) {
+        known.insert(QString::fromLatin1(box.file));
+        const int boxWidth = twipsToPixels(box.widthTwips);
+        const int boxHeight = twipsToPixels(box.heightTwips);
+        QStringList problems;
+
+        QFile file(dir.filePath(QString::fromLatin1(box.file)));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::printf("%-17s %-8s FAIL: cannot read the file\n", box.file, box.label);
+            ++failures;
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(bytes);
+        if (decoder.hasError())
+            problems << "not valid UTF-8";
+        problems << formProblems(bytes, text);
+
+        QString body = text;
+        body.remove(QLatin1Char('\r'));
+        while (body.endsWith(QLatin1Char('\n')))
+            body.chop(1);
+        const QStringList paragraphs = body.split(QLatin1Char('\n'));
+        problems << paragraphProblems(paragraphs);
+
+        if (paragraphs.size() != box.paragraphs)
+            problems << QStringLiteral("%1 paragraphs, %2 expected")
+                            .arg(paragraphs.size())
+                            .arg(box.paragraphs);
+
+        const int length = programLength(paragraphs);
+        const double deviation = (length - box.targetLength) * 100.0 / box.targetLength;
+        if (std::abs(length - box.targetLength) > kLengthTolerance * box.targetLength)
+            problems << QStringLiteral("length %1 is more than 10 % away from %2")
+                            .arg(length)
+                            .arg(box.targetLength);
+
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, boxWidth, 100000),
+            Qt::AlignLeft | Qt::TextWordWrap, paragraphs.join(QLatin1Char('\n')));
+        if (bounds.height() > boxHeight)
+            problems << QStringLiteral("text is %1 px high, the box %2 px")
+                            .arg(bounds.height())
+                            .arg(boxHeight);
+        if (bounds.width() > boxWidth)
+            problems << QStringLiteral("text is %1 px wide, the box %2 px")
+                            .arg(bounds.width())
+                            .arg(boxWidth);
+
+        const QString paraCell = QStringLiteral("%1/%2").arg(paragraphs.size()).arg(box.paragraphs);
+        const QString lengthCell = QStringLiteral("%1/%2 (%3%4%)")
+                                       .arg(length)
+                                       .arg(box.targetLength)
+                                       .arg(deviation >= 0 ? "+" : "")
+                                       .arg(deviation, 0, 'f', 1);
+        const QString heightCell = QStringLiteral("%1/%2 px").arg(bounds.height()).arg(boxHeight);
+        const QString widthCell = QStringLiteral("%1/%2").arg(bounds.width()).arg(boxWidth);
+        std::printf("%-17s %-8s %-7s %-19s %-15s %-11s %s\n", box.file, box.label,
+            qPrintable(paraCell), qPrintable(lengthCell), qPrintable(heightCell),
+            qPrintable(widthCell), problems.isEmpty() ? "ok" : "FAIL");
+        for (const QString &problem : problems)
+            std::printf("      - %s\n", qPrintable(problem));
+        if (showLines)
+            printWrapped(paragraphs, font, boxWidth);
+        if (!problems.isEmpty())
+            ++failures;
+    }
+
+    // A stray or misspelt file would never be shown by the program.
+    const QStringList present = dir.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name);
+    for (const QString &name : present) {
+        if (!known.contains(name)) {
+            std::printf("%-17s FAIL: no item of that buy name\n", qPrintable(name));
+            ++strays;
+        }
+    }
+
+    const int total = static_cast<int>(std::size(kBoxes));
+    std::printf("\n%d of %d descriptions pass", total - failures, total);
+    if (strays)
+        std::printf(", %d stray file(s)", strays);
+    std::printf("%s\n", failures || strays ? "; FAILED" : "");
+    return failures || strays ? 1 : 0;
+}

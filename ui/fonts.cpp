@@ -1,0 +1,79 @@
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// Sizes are fixed in pixels, like every position: the window is laid out in
+// pixels, so its text must not grow or shrink with the screen's font DPI.
+int pixelsForPoints(double points)
+{
+    return int(std::lround(points * 96.0 / 72.0));
+}
+
+// The default font: small and very legible, in the role of the classic 8 pt
+// dialog font.
+constexpr double kDefaultPoints = 8.25;
+
+// The faces the window asks for are those of another desktop; freely
+// licensed Cyrillic faces of the same kinds stand in for them everywhere.
+// Where a stand-in runs wider than the face it replaces, a smaller size or
+// a slightly tighter tracking keeps every caption inside its fixed box.
+struct Substitute
+{
+    QStringView face;
+    QStringView family;
+    double scale;
+    qreal tracking; // pixels between letters
+};
+constexpr Substitute kSubstitutes[] = {
+    { kSansSerif, u"PT Sans", 1.0, 0 },
+    { kSerif, u"PT Serif", 1.0, -0.15 },
+    { kComic, u"Comfortaa", 0.8, 0 },
+};
+
+const Substitute &substituteFor(QStringView face)
+{
+    for (const Substitute &substitute : kSubstitutes) {
+        if (substitute.face == face)
+            return substitute;
+    }
+    return kSubstitutes[0];
+}
+
+} // namespace
+
+void installFonts()
+{
+    for (const char *file : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", ":/fonts/PTF55F.ttf",
+             ":/fonts/Comfortaa-Bold.ttf" })
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+
+    for (const Substitute &substitute : kSubstitutes)
+        QFont::insertSubstitution(substitute.face.toString(), substitute.family.toString());
+
+    QApplication::setFont(makeFont({ kSansSerif, kDefaultPoints }));
+}
+
+QFont makeFont(const FontSpec &spec)
+{
+    if (spec.face.isEmpty())
+        return QApplication::font();
+    const Substitute &substitute = substituteFor(spec.face);
+    QFont font(spec.face.toString());
+    font.setPixelSize(pixelsForPoints(spec.points * substitute.scale));
+    if (substitute.tracking != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, substitute.tracking);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace ui

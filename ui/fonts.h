@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringView>
+
+class QFont;
+
+namespace ui {
+
+// A font as the window's tables give it: a face, a size in points at 96
+// dots per inch, and a style. An empty face is the window's default font.
+struct FontSpec
+{
+    QStringView face;
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+inline constexpr QStringView kSansSerif = u"MS Sans Serif";
+inline constexpr QStringView kSerif = u"MS Serif";
+inline constexpr QStringView kComic = u"Comic Sans MS";
+
+// Registers the bundled fonts under the face names the window uses, and sets
+// the program's default font. Call once, after the application object exists.
+void installFonts();
+
+QFont makeFont(const FontSpec &spec);
+
+} // namespace ui

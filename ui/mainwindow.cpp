@@ -1,0 +1,276 @@
+#include "mainwindow.h"
+
+#include "aboutbox.h"
+#include "controls.h"
+#include "export/exports.h"
+#include "model/buykey.h"
+#include "platform/qtservices.h"
+#include "sectionpage.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace ui {
+
+namespace {
+
+constexpr int kClientWidth = 8460;
+constexpr int kClientHeight = 7020;
+
+// A section's window onto its page. A wheel turn anywhere over it moves the
+// scroll bar, as a turn over the bar itself does; the page follows the bar.
+class SectionViewport : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    QScrollBar *scrollBar = nullptr;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (scrollBar && !scrollBar->underMouse())
+            QCoreApplication::sendEvent(scrollBar, event);
+        event->accept();
+    }
+};
+
+} // namespace
+
+MainWindow::MainWindow(const Services &services)
+    : m_services(services)
+    , m_keySet([this](const QString &key) { keySet(key); })
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/quorvane.ico")));
+    // A fixed border with a caption only: no system menu, no minimise,
+    // maximise or close button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(toPixels({ 0, 0, kClientWidth, kClientHeight }).size());
+    // Black, as the classic scheme's button-text colour; the controls keep
+    // the desktop's own colours.
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, Qt::black);
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    createMenus();
+    createStartScreen(client);
+    createSummary(client);
+    createKeyArea(client);
+    createSections(client);
+
+    // Start-up, in this order: the controls of later stages hide, the model
+    // takes its start state, and the viewports with the quantity group hide.
+    for (QWidget *later :
+        { static_cast<QWidget *>(m_keyCaption), static_cast<QWidget *>(m_summaryHeading),
+            static_cast<QWidget *>(m_keyHint), static_cast<QWidget *>(m_keyButton) })
+        later->hide();
+    m_purchase.initialize();
+    refreshSummary();
+    for (const SectionWidgets &section : m_sections)
+        section.viewport->hide();
+
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("file"));
+    QAction *create = file->addAction(QStringLiteral("Создать  bind "));
+    create->setObjectName(QStringLiteral("create"));
+    connect(create, &QAction::triggered, this, &MainWindow::copyBindToClipboard);
+    QAction *save = file->addAction(QStringLiteral("Сохранить в  txt"));
+    save->setObjectName(QStringLiteral("save"));
+    connect(save, &QAction::triggered, this, &MainWindow::saveBindToFile);
+    file->addSeparator()->setObjectName(QStringLiteral("gb"));
+    QAction *exit = file->addAction(QStringLiteral("Выход"));
+    exit->setObjectName(QStringLiteral("exit"));
+    connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("ab"));
+    QAction *about = help->addAction(QStringLiteral("О программе"));
+    about->setObjectName(QStringLiteral("ab1"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::createStartScreen(QWidget *client)
+{
+    auto *icon = new QLabel(client);
+    place(icon, kStartIcon, kStartIconBox);
+    icon->setPixmap(QIcon(QStringLiteral(":/icon/quorvane.ico")).pixmap(icon->size()));
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const LabelRow &row : kStartLabels)
+        makeLabel(client, row);
+}
+
+void MainWindow::createSummary(QWidget *client)
+{
+    m_summaryHeading = makeLabel(client, kSummaryHeading);
+    for (std::size_t i = 0; i < kSummaryLabels.size(); ++i) {
+        const SummaryRow &row = kSummaryLabels[i];
+        m_summary[i] = makeLabel(
+            client, { row.name, QStringView(), row.box, kSummaryColour, kNoColour, kSummaryFont });
+        m_summary[i]->setWordWrap(false);
+    }
+}
+
+void MainWindow::createKeyArea(QWidget *client)
+{
+    m_keyButton = new QPushButton(kKeyButtonCaption.toString(), client);
+    place(m_keyButton, kKeyButton, kKeyButtonBox);
+    m_keyButton->setFont(makeFont(kSummaryFont));
+    connect(m_keyButton, &QPushButton::clicked, this, &MainWindow::promptBuyKey);
+
+    m_keyCaption = makeLabel(client, kKeyCaption);
+    m_keyLabel = makeLabel(client, kKeyLabel);
+    m_keyLabel->setWordWrap(false);
+    m_keyHint = makeLabel(client, kKeyHint);
+}
+
+void MainWindow::createSections(QWidget *client)
+{
+    for (std::size_t i = 0; i < kSections.size(); ++i) {
+        const SectionRow &row = kSections[i];
+        SectionWidgets &section = m_sections[i];
+        section.row = &row;
+
+        auto *button = new QPushButton(row.caption.toString(), client);
+        place(button, row.button, row.buttonBox);
+        connect(button, &QPushButton::clicked, this, [this, &row] { showSection(row.section); });
+
+        // Viewports come after the start screen, so that they lie above it.
+        auto *viewport = new SectionViewport(client);
+        place(viewport, row.viewport, kViewportBox);
+        setColours(viewport, opaque(0x000000), opaque(0x000000));
+        section.viewport = viewport;
+
+        section.page = new SectionPage(row, viewport);
+        connect(section.page, &SectionPage::optionClicked, this, &MainWindow::optionClicked);
+        connect(section.page, &SectionPage::checkClicked, this, &MainWindow::checkClicked);
+
+        section.scrollBar = new QScrollBar(Qt::Vertical, viewport);
+        place(section.scrollBar, row.scrollBar, kScrollBarBox);
+        section.scrollBar->setRange(0, row.scrollMaximum);
+        section.scrollBar->setSingleStep(kSmallChange);
+        section.scrollBar->setPageStep(kLargeChange);
+        viewport->scrollBar = section.scrollBar;
+        // The page follows its scroll bar whenever the bar's value changes,
+        // however it was moved.
+        connect(section.scrollBar, &QScrollBar::valueChanged, this,
+            [this, &section] { scrollTick(section); });
+    }
+}
+
+void MainWindow::showSection(Section shown)
+{
+    const auto &target = *std::find_if(m_sections.begin(), m_sections.end(),
+        [shown](const auto &s) { return s.row->section == shown; });
+    for (const SectionWidgets &other : m_sections) {
+        if (&other != &target)
+            other.viewport->hide();
+    }
+    target.scrollBar->setValue(0);
+    target.viewport->setGeometry(toPixels(kViewportBox));
+    target.page->move(px(kPanelLeft), 0);
+    target.viewport->show();
+    target.viewport->raise();
+    m_keyHint->show();
+    m_summaryHeading->show();
+    m_keyButton->show();
+}
+
+void MainWindow::scrollTick(const SectionWidgets &section)
+{
+    // 32-bit arithmetic: the weapons page goes down to -74800 twips.
+    const int offset = -section.row->factor * section.scrollBar->value();
+    section.page->move(section.page->x(), px(offset));
+}
+
+void MainWindow::optionClicked(const QString &control)
+{
+    m_purchase.selectOption(control);
+    refreshSummary();
+}
+
+void MainWindow::checkClicked(const QString &control, bool ticked)
+{
+    m_purchase.setCheck(control, ticked ? model::CheckState::Ticked : model::CheckState::Clear);
+    refreshSummary();
+}
+
+void MainWindow::refreshSummary()
+{
+    for (std::size_t i = 0; i < m_summary.size(); ++i)
+        m_summary[i]->setText(m_purchase.summary().captions[i]);
+    for (const SectionWidgets &section : m_sections)
+        section.page->showQuantityGroup(m_purchase);
+}
+
+void MainWindow::keySet(const QString &key)
+{
+    m_keyCaption->show();
+    m_keyLabel->setText(key);
+}
+
+void MainWindow::promptBuyKey()
+{
+    model::promptBuyKey(m_purchase.selection(), m_services.dialogs, m_keySet);
+}
+
+void MainWindow::copyBindToClipboard()
+{
+    exporting::copyBindToClipboard(
+        m_purchase.selection(), m_services.dialogs, m_services.clipboard, m_keySet);
+}
+
+void MainWindow::saveBindToFile()
+{
+    exporting::saveBindToFile(
+        m_purchase.selection(), m_services.dialogs, m_services.files, m_keySet);
+}
+
+void MainWindow::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutBox(m_services.shell, this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void MainWindow::exitProgram()
+{
+    if (m_about)
+        m_about->close();
+    platform::endProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close command does what "Выход" does.
+    event->accept();
+    exitProgram();
+}
+
+} // namespace ui

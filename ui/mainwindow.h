@@ -1,0 +1,98 @@
+// The program's window: menu, section buttons, start screen, the five
+// scrolling pages of the guide, the purchase summary and the key area.
+//
+// The window owns the purchase model and forwards every click to it, then
+// redraws the summary from what the model reports; it never keeps purchase
+// state of its own. Exports go through export/, the desktop through the
+// platform services it is given.
+#pragma once
+
+#include "layout.h"
+#include "model/buykey.h"
+#include "model/purchase.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class Clipboard;
+class Dialogs;
+class Shell;
+class TextFiles;
+} // namespace platform
+
+namespace ui {
+
+class AboutBox;
+class SectionPage;
+
+struct Services
+{
+    platform::Dialogs &dialogs;
+    platform::Clipboard &clipboard;
+    platform::TextFiles &files;
+    platform::Shell &shell;
+};
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const Services &services);
+    ~MainWindow() override;
+
+    const model::Purchase &purchase() const { return m_purchase; }
+
+    void showSection(Section section);
+    void promptBuyKey();
+    void copyBindToClipboard();
+    void saveBindToFile();
+    void showAbout();
+    void exitProgram();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct SectionWidgets
+    {
+        const SectionRow *row = nullptr;
+        QWidget *viewport = nullptr;
+        QScrollBar *scrollBar = nullptr;
+        SectionPage *page = nullptr;
+    };
+
+    void createMenus();
+    void createStartScreen(QWidget *client);
+    void createSummary(QWidget *client);
+    void createKeyArea(QWidget *client);
+    void createSections(QWidget *client);
+
+    void scrollTick(const SectionWidgets &section);
+    void optionClicked(const QString &control);
+    void checkClicked(const QString &control, bool ticked);
+    void refreshSummary();
+    void keySet(const QString &key);
+
+    Services m_services;
+    const model::KeySetHandler m_keySet;
+    model::Purchase m_purchase;
+
+    std::array<SectionWidgets, kSections.size()> m_sections;
+    std::array<QLabel *, model::kSummaryLineCount> m_summary{};
+    QLabel *m_summaryHeading = nullptr;
+    QPushButton *m_keyButton = nullptr;
+    QLabel *m_keyCaption = nullptr;
+    QLabel *m_keyLabel = nullptr;
+    QLabel *m_keyHint = nullptr;
+    QPointer<AboutBox> m_about;
+};
+
+} // namespace ui

@@ -1,0 +1,157 @@
+#include "sectionpage.h"
+
+#include "controls.h"
+#include "model/purchase.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+QString descriptionText(QStringView resource)
+{
+    QFile file(QStringLiteral(":/descriptions/%1.txt").arg(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // Paragraphs are stored one to a line; on screen each line is a paragraph.
+    return QString::fromUtf8(file.readAll())
+        .trimmed()
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QFrame *makeFrame(QWidget *parent, QStringView name, Twips box)
+{
+    auto *frame = new QFrame(parent);
+    place(frame, name, box);
+    setColours(frame, kPageColour, kPageColour);
+    return frame;
+}
+
+} // namespace
+
+SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
+    : QFrame(parent)
+    , m_checks(new QButtonGroup(this))
+{
+    place(this, section.panel, { kPanelLeft, 0, kPanelWidth, section.panelHeight });
+    setColours(this, kPageColour, kPageColour);
+    m_checks->setExclusive(false);
+    connect(m_checks, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
+
+    auto *banner = new QLabel(this);
+    place(banner, section.banner, kBannerBox);
+    banner->setFrameStyle(QFrame::Box | QFrame::Plain);
+    banner->setLineWidth(1);
+    banner->setScaledContents(true);
+    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.jpg")));
+    setColours(banner, opaque(0x000000), kNoColour);
+
+    makeLabel(this,
+        { section.title, section.titleText, section.titleBox, kTitleColour, kPageColour,
+            kTitleFont });
+
+    if (!section.ammoBox.isEmpty()) {
+        auto *ammo = new Selector<QCheckBox>(kAmmoCaption.toString(), this);
+        place(ammo, section.ammoBox, kAmmoBox);
+        ammo->setToolTip(kAmmoTooltip.toString());
+        setColours(ammo, kAmmoColour, kPageColour);
+        m_checks->addButton(ammo);
+    }
+
+    // Radio buttons form one group per containing frame.
+    QWidget *radioParent = this;
+    if (section.section == kArmourFrame.section)
+        radioParent = makeFrame(this, kArmourFrame.name, kArmourFrame.box);
+    QButtonGroup *radioGroup = nullptr;
+    if (section.selectors == SelectorKind::Radio) {
+        radioGroup = new QButtonGroup(radioParent);
+        connect(radioGroup, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
+    }
+
+    for (const ItemRow &item : kItems) {
+        if (item.section == section.section)
+            addItem(item, radioGroup);
+    }
+
+    if (section.section == kQuantityFrame.section) {
+        m_quantityFrame = makeFrame(this, kQuantityFrame.name, kQuantityFrame.box);
+        m_quantityGroup = new QButtonGroup(m_quantityFrame);
+        connect(m_quantityGroup, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
+        for (const QuantityRow &row : kQuantityButtons) {
+            auto *button = new Selector<QRadioButton>(row.caption.toString(), m_quantityFrame);
+            place(button, row.name, row.box);
+            button->move(button->pos() - m_quantityFrame->pos());
+            setColours(button, kQuantityColour, kPageColour);
+            m_quantityGroup->addButton(button);
+        }
+    }
+
+    // Focus runs down the page through its selectors.
+    QList<QAbstractButton *> selectors = findChildren<QAbstractButton *>();
+    std::stable_sort(selectors.begin(), selectors.end(), [this](auto *a, auto *b) {
+        return a->mapTo(this, QPoint()).y() < b->mapTo(this, QPoint()).y();
+    });
+    for (qsizetype i = 1; i < selectors.size(); ++i)
+        setTabOrder(selectors[i - 1], selectors[i]);
+}
+
+void SectionPage::addItem(const ItemRow &item, QButtonGroup *radioGroup)
+{
+    auto *picture = new QLabel(this);
+    place(picture, item.picture, item.pictureBox);
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(item.resource)));
+
+    makeLabel(
+        this, { item.nameLabel, item.name, item.nameBox, kNameColour, kPageColour, kNameFont });
+    QLabel *description = makeLabel(this,
+        { item.description, QStringView(), item.descriptionBox, kDescriptionColour, kNoColour,
+            {} });
+    description->setText(descriptionText(item.resource));
+
+    QAbstractButton *selector = nullptr;
+    if (radioGroup) {
+        // The group lives in the frame that holds its buttons.
+        selector = new Selector<QRadioButton>(static_cast<QWidget *>(radioGroup->parent()));
+        radioGroup->addButton(selector);
+    } else {
+        selector = new Selector<QCheckBox>(this);
+        m_checks->addButton(selector);
+    }
+    // Rows give page positions, also for buttons inside a frame.
+    place(selector, item.selector, item.selectorBox);
+    if (selector->parentWidget() != this)
+        selector->move(selector->pos() - selector->parentWidget()->pos());
+    setColours(selector, kNameColour, kPageColour);
+    // The selector has no caption of its own; assistive tools read the item's name.
+    selector->setAccessibleName(item.name.toString());
+}
+
+void SectionPage::selectorClicked(QAbstractButton *button)
+{
+    if (qobject_cast<QCheckBox *>(button))
+        emit checkClicked(button->objectName(), button->isChecked());
+    else
+        emit optionClicked(button->objectName());
+}
+
+void SectionPage::showQuantityGroup(const model::Purchase &purchase)
+{
+    if (!m_quantityFrame)
+        return;
+    m_quantityFrame->setVisible(purchase.isQuantityGroupVisible());
+    const QStringView selected = purchase.selectedQuantityButton();
+    for (QAbstractButton *button : m_quantityGroup->buttons()) {
+        if (button->objectName() == selected)
+            button->setChecked(true);
+    }
+}
+
+} // namespace ui
