@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
+
+#include <cerrno>
 
 namespace platform {
 
@@ -81,8 +84,16 @@ QString QtTextFiles::programDirectory() const
 
 QString QtTextFiles::replaceFile(const QString &path, const QByteArray &bytes)
 {
+    // An atomic replace would go through a file the user has made read-only.
+    const QFileInfo existing(path);
+    if (existing.isFile() && !(existing.permissions() & QFileDevice::WriteOwner))
+        return qt_error_string(EACCES);
+
+    // Unbuffered, so that a full disk fails the write itself: a buffered
+    // write fails only in commit(), which then still reports success and
+    // leaves an empty file in place of the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();

@@ -1,0 +1,279 @@
+// The two exports: the clipboard, and the instruction file beside the program.
+#include "export/exports.h"
+#include "export/windows1251.h"
+#include "fakes.h"
+#include "model/purchase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kClipboardConfirmation =
+    QStringLiteral("\rГотовый бинд покупки скопирован в буфер обмена.\rВставьте в игре код в "
+                   "консоль и нажмите Enter!\rДля более подробного описания действий\rсохраните "
+                   "бинд в файл txt.\r\r");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray fixture(const char *name)
+{
+    return readFile(QStringLiteral(QUORVANE_TESTS_DIR "/data/%1").arg(QLatin1String(name)));
+}
+
+} // namespace
+
+// Small file systems mounted for a test and taken down after it.
+class Mounts
+{
+public:
+    bool mount(const QString &where, bool readOnly)
+    {
+        if (geteuid() != 0)
+            return false;
+        const QByteArray path = QFile::encodeName(where);
+        if (::mount("tmpfs", path.constData(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=64k") != 0)
+            return false;
+        m_points.append(path);
+        return true;
+    }
+    ~Mounts()
+    {
+        for (const QByteArray &path : std::as_const(m_points))
+            ::umount(path.constData());
+    }
+
+private:
+    QList<QByteArray> m_points;
+};
+
+class TestExports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clipboardWithKey();
+    void clipboardWithoutKey();
+    void fileBytesMatchGolden();
+    void windows1251_data();
+    void windows1251();
+    void saveWritesFileAndConfirms();
+    void saveTwiceKeepsSecond();
+    void saveFailures_data();
+    void saveFailures();
+    void saveRefusesUnencodableKey();
+};
+
+void TestExports::clipboardWithKey()
+{
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F5");
+    purchase.selectOption(u"Option14");
+    FakeDialogs dialogs;
+    FakeClipboard clipboard;
+
+    for (int run = 0; run < 2; ++run)
+        exporting::copyBindToClipboard(purchase.selection(), dialogs, clipboard, {});
+
+    QCOMPARE(clipboard.operations, (QStringList{ "clear", "set", "clear", "set" }));
+    QCOMPARE(clipboard.text, R"(bind "F5" "buy ak47;buy usp;buy glock;")");
+    QCOMPARE(dialogs.titles(), (QStringList{ "Создание бинда", "Создание бинда" }));
+    QCOMPARE(dialogs.calls.first().text, kClipboardConfirmation);
+    QCOMPARE(dialogs.calls.first().icon, platform::MessageIcon::Information);
+}
+
+void TestExports::clipboardWithoutKey()
+{
+    model::Purchase purchase;
+    FakeDialogs dialogs;
+    dialogs.answers = { QStringLiteral("F9") };
+    FakeClipboard clipboard;
+    exporting::copyBindToClipboard(purchase.selection(), dialogs, clipboard, {});
+
+    QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
+    QCOMPARE(clipboard.text, R"(bind "F9" "buy usp;buy glock;")");
+
+    // Cancelling the prompt still exports, with the key left empty.
+    model::Purchase cancelled;
+    FakeDialogs cancelling;
+    exporting::copyBindToClipboard(cancelled.selection(), cancelling, clipboard, {});
+    QCOMPARE(cancelling.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
+    QCOMPARE(clipboard.text, R"(bind "" "buy usp;buy glock;")");
+}
+
+void TestExports::fileBytesMatchGolden()
+{
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F5");
+    purchase.selectOption(u"Option14");
+    purchase.setCheck(u"Check1", model::CheckState::Ticked);
+    purchase.selectOption(u"Option28");
+    const QString line = model::composeBindLine(purchase.selection());
+
+    const QByteArray bytes = exporting::bindFileBytes(line);
+    QCOMPARE(bytes, fixture("bind-f5.txt"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 20); // 19 lines, each ended, the last one too
+    QVERIFY(lines.last().isEmpty());
+    for (int i = 0; i < 19; ++i)
+        QVERIFY2(
+            lines[i].endsWith('\r') && lines[i].count('\r') == 1, qPrintable(QString::number(i)));
+    // Line 7 is the clipboard's text for the same selection.
+    QCOMPARE(lines[6].chopped(1), line.toLatin1());
+}
+
+void TestExports::windows1251_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("encodable");
+
+    QTest::newRow("ascii") << "bind \"F5\"" << QByteArray("bind \"F5\"") << true;
+    QTest::newRow("cyrillic-edges") << "АЯаяЁё" << QByteArray("\xC0\xDF\xE0\xFF\xA8\xB8") << true;
+    QTest::newRow("tilde-and-arrow") << "ё~->" << QByteArray("\xB8~->") << true;
+    QTest::newRow("dash-and-quotes") << "—«»№" << QByteArray("\x97\xAB\xBB\xB9") << true;
+    QTest::newRow("emoji") << "F\U0001F600" << QByteArray() << false;
+    QTest::newRow("latin-accent") << "é" << QByteArray() << false;
+    QTest::newRow("cjk") << "键" << QByteArray() << false;
+}
+
+void TestExports::windows1251()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, encodable);
+    const auto encoded = exporting::toWindows1251(text);
+    QCOMPARE(encoded.has_value(), encodable);
+    if (encodable)
+        QCOMPARE(*encoded, bytes);
+}
+
+void TestExports::saveWritesFileAndConfirms()
+{
+    QTemporaryDir dir;
+    FilesIn files(dir.path());
+    model::Purchase purchase;
+    FakeDialogs dialogs;
+    dialogs.answers = { QStringLiteral("F5") };
+    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+
+    QCOMPARE(
+        dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Сохранение бинда в txt" }));
+    QCOMPARE(dialogs.calls.last().text, "\rФайл txt с биндом сохранен рядом с программой.");
+    const QString path = dir.filePath("Бинд покупки выбранного оружия.txt");
+    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy usp;buy glock;")"));
+    // Only the file itself: no temporary file left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestExports::saveTwiceKeepsSecond()
+{
+    QTemporaryDir dir;
+    FilesIn files(dir.path());
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F5");
+    purchase.selectOption(u"Option19");
+    FakeDialogs dialogs;
+    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    purchase.selectOption(u"Option18");
+    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+
+    const QString path = dir.filePath(exporting::bindFileName());
+    QCOMPARE(
+        readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy scout;buy usp;buy glock;")"));
+}
+
+void TestExports::saveFailures_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("directory-in-the-way") << "directory";
+    QTest::newRow("program-directory-missing") << "missing";
+    QTest::newRow("read-only-file") << "read-only-file";
+    QTest::newRow("read-only-file-system") << "read-only-mount";
+    QTest::newRow("disk-full") << "full";
+}
+
+void TestExports::saveFailures()
+{
+    QFETCH(QString, obstacle);
+    const QByteArray earlier = "earlier file\r\n";
+    QTemporaryDir dir;
+    Mounts mounts; // taken down before the directory goes
+    QString programDir = dir.path();
+    const QString path = dir.filePath(exporting::bindFileName());
+    if (obstacle == "directory") {
+        QVERIFY(QDir(dir.path()).mkdir(exporting::bindFileName()));
+    } else if (obstacle == "missing") {
+        programDir = dir.filePath("gone");
+    } else if (obstacle == "read-only-file") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    } else {
+        // Real file systems that refuse, root or not: a read-only one, and a
+        // full one.
+        programDir = dir.filePath("mount");
+        QVERIFY(QDir(dir.path()).mkdir("mount"));
+        const bool readOnly = obstacle == "read-only-mount";
+        if (!mounts.mount(programDir, readOnly))
+            QSKIP("cannot mount a small file system here (needs root)");
+        if (!readOnly) {
+            QFile filler(programDir + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) { }
+        }
+    }
+
+    FilesIn files(programDir);
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F5");
+    FakeDialogs dialogs;
+    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+
+    QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
+    const FakeDialogs::Call &error = dialogs.calls.first();
+    QCOMPARE(error.icon, platform::MessageIcon::Critical);
+    QVERIFY2(error.text.contains(exporting::bindFileName()), qPrintable(error.text));
+    // The system's reason follows the file's name.
+    QVERIFY2(error.text.section(u'\r', 2).size() > 0, qPrintable(error.text));
+    if (obstacle == "directory")
+        QVERIFY(QFileInfo(path).isDir());
+    if (obstacle == "read-only-file")
+        QCOMPARE(readFile(path), earlier);
+    if (obstacle == "full") // nothing half-written left behind
+        QCOMPARE(QDir(programDir).entryList(QDir::Files | QDir::Hidden), QStringList{ "filler" });
+}
+
+void TestExports::saveRefusesUnencodableKey()
+{
+    QTemporaryDir dir;
+    FilesIn files(dir.path());
+    const QByteArray earlier = "earlier file\r\n";
+    {
+        QFile file(dir.filePath(exporting::bindFileName()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F\U0001F600");
+    FakeDialogs dialogs;
+    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+
+    QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
+    QCOMPARE(readFile(dir.filePath(exporting::bindFileName())), earlier);
+}
+
+QTEST_GUILESS_MAIN(TestExports)
+#include "tst_exports.moc"
