@@ -36,9 +36,12 @@ QLabel *makeLabel(QWidget *parent, const LabelRow &row)
     label->setTextFormat(Qt::PlainText);
     label->setText(row.text.toString());
     label->setWordWrap(true);
-    label->setAlignment(
-        row.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     label->setFont(makeFont(row.font));
+    // Where a line is taller than its box, centre it, so that the box cuts
+    // the empty space above and below the letters rather than the letters.
+    const bool tight = label->fontMetrics().height() > label->height();
+    label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft)
+        | (tight ? Qt::AlignVCenter : Qt::AlignTop));
     setColours(label, row.text_colour, row.background);
     return label;
 }

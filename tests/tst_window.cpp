@@ -1,0 +1,383 @@
+// The main window and the About box, driven through their named controls.
+#include "ui/aboutbox.h"
+#include "ui/layout.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QUrlQuery>
+
+using ui::Section;
+
+namespace {
+
+const QString kBlank = QStringLiteral("     ");
+const QStringList kSummaryLabels = { "Label16", "Label15", "Label17", "Label57", "Label58",
+    "Label59", "Label69", "Label75", "Label76" };
+const QStringList kViewports = { "Frame1", "Frame3", "Frame5", "Frame8", "Frame11" };
+
+// Whether a label's text fits its box in the label's own font: every line
+// within the width, and the ink of every letter within the height.
+bool textFits(const QLabel *label, QString *why)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect box = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect used = metrics.boundingRect(box, flags, label->text());
+    bool fits = used.width() <= box.width() && used.height() <= box.height();
+    if (!fits && used.width() <= box.width() && used.height() < 2 * metrics.height()) {
+        // One line in a low box: what counts is where its letters fall.
+        const QRect ink = metrics.tightBoundingRect(label->text());
+        const int baseline = used.top() + metrics.ascent();
+        fits = baseline + ink.top() >= box.top() && baseline + ink.bottom() <= box.bottom();
+    }
+    *why = QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+               .arg(label->objectName(), label->text())
+               .arg(used.width())
+               .arg(used.height())
+               .arg(box.width())
+               .arg(box.height());
+    return fits;
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpWidgets(); }
+    void startState();
+    void menusAndCaption();
+    void geometryInPixels_data();
+    void geometryInPixels();
+    void showSection();
+    void scrollOffsets_data();
+    void scrollOffsets();
+    void wheelOverPageScrolls();
+    void keyButtonCancelled();
+    void clipboardThroughMenu();
+    void everyTextFits();
+    void aboutBoxIsSingle();
+    void aboutLinkOpensMailAndCloses();
+    void exitClosesAboutBox();
+};
+
+void TestWindow::startState()
+{
+    WindowFixture f;
+    for (const char *hidden : { "Label60", "Label14", "Label13", "Command6", "Frame7" })
+        QVERIFY2(f.find(hidden)->isHidden(), hidden);
+    for (const QString &viewport : kViewports)
+        QVERIFY2(f.find(viewport)->isHidden(), qPrintable(viewport));
+    for (const char *shown : { "Image35", "Label81", "Label82", "Label83", "Label84", "Label85",
+             "Command1", "Command2", "Command3", "Command4", "Command5" })
+        QVERIFY2(f.find(shown)->isVisible(), shown);
+    QVERIFY(f.find("Label61")->isVisible());
+    QCOMPARE(f.find<QLabel>("Label61")->text(), QString());
+    for (const QString &name : kSummaryLabels) {
+        QVERIFY2(f.find(name)->isVisible(), qPrintable(name));
+        QCOMPARE(f.find<QLabel>(name)->text(), kBlank);
+    }
+    // No selector anywhere is picked.
+    for (const QAbstractButton *button : f.window.findChildren<QAbstractButton *>())
+        QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+}
+
+void TestWindow::menusAndCaption()
+{
+    WindowFixture f;
+    QCOMPARE(f.window.windowTitle(), "Quorvane");
+    QCOMPARE(f.window.objectName(), "Form1");
+    QCOMPARE(f.window.centralWidget()->size(), QSize(564, 468));
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+
+    QCOMPARE(f.find<QMenu>("file")->title(), "Файл");
+    QCOMPARE(f.find<QMenu>("ab")->title(), "?");
+    const QList<QPair<QString, QString>> items = { { "create", "Создать  bind " },
+        { "save", "Сохранить в  txt" }, { "exit", "Выход" }, { "ab1", "О программе" } };
+    for (const auto &[name, text] : items) {
+        QAction *item = f.action(name);
+        QVERIFY2(item, qPrintable(name));
+        QCOMPARE(item->text(), text);
+        QVERIFY(item->shortcut().isEmpty());
+    }
+    QVERIFY(f.action("gb")->isSeparator());
+    const QList<QAction *> fileItems = f.find<QMenu>("file")->actions();
+    QCOMPARE(fileItems.size(), 4);
+    QCOMPARE(fileItems.at(2), f.action("gb"));
+}
+
+// Pixel boxes worked out by hand from the twips of the layout, 15 to a pixel.
+void TestWindow::geometryInPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("section-button") << "Command5" << QRect(15, 202, 73, 29);
+    QTest::newRow("key-button") << "Command6" << QRect(246, 431, 55, 14);
+    QTest::newRow("summary-line") << "Label69" << QRect(13, 365, 94, 12);
+    QTest::newRow("indented-line") << "Label57" << QRect(24, 320, 68, 12);
+    QTest::newRow("scroll-bar") << "VScroll2" << QRect(437, 0, 11, 404);
+    QTest::newRow("weapons-panel") << "Frame4" << QRect(12, 0, 420, 5391);
+    QTest::newRow("banner-above-panel-top") << "Image10" << QRect(155, -3, 130, 63);
+    QTest::newRow("last-description") << "Label52" << QRect(15, 5260, 394, 112);
+    QTest::newRow("armour-button-in-frame") << "Option28" << QRect(0, 309, 15, 17);
+    QTest::newRow("quantity-button-in-frame") << "Option26" << QRect(15, 40, 59, 33);
+}
+
+void TestWindow::geometryInPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    WindowFixture f;
+    f.window.showSection(Section::Weapons);
+    QCOMPARE(f.find(name)->geometry(), pixels);
+}
+
+void TestWindow::showSection()
+{
+    WindowFixture f;
+    auto *weapons = f.find<QScrollBar>("VScroll2");
+    QTest::mouseClick(f.find("Command1"), Qt::LeftButton);
+    QVERIFY(f.find("Frame3")->isVisible());
+    QCOMPARE(f.find("Frame3")->geometry(), QRect(102, 14, 448, 405));
+    for (const char *name : { "Label13", "Label14", "Command6" })
+        QVERIFY2(f.find(name)->isVisible(), name);
+    QVERIFY(!f.find("Label81")->isVisible()
+        || f.find("Frame3")->geometry().contains(f.find("Label81")->geometry()));
+
+    weapons->setValue(1200);
+    QTest::mouseClick(f.find("Command3"), Qt::LeftButton);
+    QVERIFY(f.find("Frame5")->isVisible());
+    QVERIFY(f.find("Frame3")->isHidden());
+    QCOMPARE(weapons->value(), 1200); // a hidden section keeps its place
+    for (const char *name : { "Label13", "Label14", "Command6" })
+        QVERIFY2(f.find(name)->isVisible(), name);
+
+    // Back to a section, or its own button again: from the top.
+    QTest::mouseClick(f.find("Command1"), Qt::LeftButton);
+    QCOMPARE(weapons->value(), 0);
+    QCOMPARE(f.find("Frame4")->pos(), QPoint(12, 0));
+    QVERIFY(f.find("Frame5")->isHidden());
+    weapons->setValue(300);
+    QTest::mouseClick(f.find("Command1"), Qt::LeftButton);
+    QCOMPARE(weapons->value(), 0);
+    QCOMPARE(f.find("Frame4")->y(), 0);
+}
+
+void TestWindow::scrollOffsets_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("top");
+
+    // Expected tops: minus factor times value, in twips, to the nearest pixel.
+    QTest::newRow("pistols-bottom") << "Command2"
+                                    << "VScroll1"
+                                    << "Frame2" << 2210 << -1473;
+    QTest::newRow("weapons-bottom") << "Command1"
+                                    << "VScroll2"
+                                    << "Frame4" << 9350 << -4987;
+    QTest::newRow("weapons-beyond-16-bit") << "Command1"
+                                           << "VScroll2"
+                                           << "Frame4" << 4200 << -2240;
+    QTest::newRow("grenades-bottom") << "Command3"
+                                     << "VScroll3"
+                                     << "Frame6" << 1360 << -544;
+    QTest::newRow("armour-bottom") << "Command4"
+                                   << "VScroll4"
+                                   << "Frame9" << 370 << -197;
+    QTest::newRow("equipment-bottom") << "Command5"
+                                      << "VScroll6"
+                                      << "Frame12" << 500 << -267;
+    QTest::newRow("past-maximum-clamps") << "Command5"
+                                         << "VScroll6"
+                                         << "Frame12" << 9999 << -267;
+}
+
+void TestWindow::scrollOffsets()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, bar);
+    QFETCH(QString, panel);
+    QFETCH(int, value);
+    QFETCH(int, top);
+
+    WindowFixture f;
+    QTest::mouseClick(f.find(button), Qt::LeftButton);
+    auto *scrollBar = f.find<QScrollBar>(bar);
+    QCOMPARE(scrollBar->minimum(), 0);
+    QCOMPARE(scrollBar->singleStep(), 50);
+    QCOMPARE(scrollBar->pageStep(), 300);
+    scrollBar->setValue(value);
+    QCOMPARE(f.find(panel)->y(), top);
+    QCOMPARE(f.find(panel)->x(), 12);
+
+    // The arrow and the trough move it too; the page follows.
+    scrollBar->setValue(0);
+    scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(scrollBar->value(), 350);
+    QVERIFY(f.find(panel)->y() < 0);
+}
+
+void TestWindow::wheelOverPageScrolls()
+{
+    WindowFixture f;
+    f.window.showSection(Section::Weapons);
+    // Qt passes a real wheel event up from the label under the pointer to the
+    // viewport; a synthesised one goes to the viewport straight away.
+    auto *viewport = f.find("Frame3");
+    const QPointF local(200, 100);
+    QWheelEvent wheel(local, viewport->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    const int value = f.find<QScrollBar>("VScroll2")->value();
+    QVERIFY(value > 0);
+    QCOMPARE(f.find("Frame4")->y(), -((8 * value + 7) / 15));
+    QCOMPARE(f.bindLine(), R"(bind "" "buy usp;buy glock;")");
+}
+
+void TestWindow::keyButtonCancelled()
+{
+    WindowFixture f;
+    f.window.showSection(Section::Pistols);
+    f.dialogs.answers = { QStringLiteral("F5") };
+    QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
+    QVERIFY(f.find("Label60")->isVisible());
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "F5");
+
+    // Cancel: the key is empty again, the caption stays.
+    QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
+    QVERIFY(f.find("Label60")->isVisible());
+    QCOMPARE(f.find<QLabel>("Label61")->text(), QString());
+    QCOMPARE(f.dialogs.titles(), (QStringList{ "Назначение кнопки", "Назначение кнопки" }));
+}
+
+void TestWindow::clipboardThroughMenu()
+{
+    WindowFixture f;
+    f.dialogs.answers = { QStringLiteral("<b>F5</b>") };
+    f.action("create")->trigger();
+    QCOMPARE(f.dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
+    QCOMPARE(f.clipboard.text, R"(bind "<b>F5</b>" "buy usp;buy glock;")");
+    // Shown as typed, never as markup.
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "<b>F5</b>");
+    QCOMPARE(f.find<QLabel>("Label61")->textFormat(), Qt::PlainText);
+    QVERIFY(f.find("Label60")->isVisible());
+}
+
+void TestWindow::everyTextFits()
+{
+    WindowFixture f;
+    f.action("ab1")->trigger();
+    // The About box is the window's child: its labels are among these.
+    const QList<QLabel *> labels = f.window.findChildren<QLabel *>();
+
+    // Summary lines: every caption the model can write there.
+    model::Purchase all;
+    for (const char *control : { "Check3", "Check4", "Check5", "Check6", "Check7" })
+        all.setCheck(QString::fromLatin1(control), model::CheckState::Ticked);
+    QStringList failures;
+    for (const char *option : { "Option3", "Option2", "Option4", "Option5", "Option6", "Option7",
+             "Option12", "Option11", "Option10", "Option17", "Option18", "Option20", "Option27",
+             "Option28", "Option25", "Option26" }) {
+        all.selectOption(QString::fromLatin1(option));
+        for (int i = 0; i < model::kSummaryLineCount; ++i) {
+            auto *line = f.find<QLabel>(kSummaryLabels[i]);
+            line->setText(all.summary().captions[i]);
+            QString why;
+            if (!textFits(line, &why))
+                failures.append(why);
+        }
+    }
+    f.find<QLabel>("Label61")->setText("ENTER");
+
+    for (QLabel *label : labels) {
+        if (!label->pixmap().isNull() || label->text().isEmpty())
+            continue;
+        QString why;
+        if (!textFits(label, &why))
+            failures.append(why);
+    }
+
+    for (QPushButton *button : f.window.findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        if (metrics.horizontalAdvance(button->text()) > contents.width()
+            || metrics.ascent() > button->height())
+            failures.append(button->objectName() + " " + button->text());
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+}
+
+void TestWindow::aboutBoxIsSingle()
+{
+    WindowFixture f;
+    f.action("ab1")->trigger();
+    f.action("ab1")->trigger();
+    const auto boxes = f.window.findChildren<QWidget *>("Form2");
+    QCOMPARE(boxes.size(), 1);
+    QWidget *box = boxes.first();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->windowTitle(), "О программе");
+    QCOMPARE(box->size(), QSize(324, 128));
+    QVERIFY(box->windowFlags() & Qt::Tool);
+    QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
+    // The main window stays usable while it is open.
+    QVERIFY(!box->isModal());
+    QTest::mouseClick(f.find("Command1"), Qt::LeftButton);
+    QVERIFY(f.find("Frame3")->isVisible());
+
+    auto *ok = box->findChild<QPushButton *>("Command1");
+    QCOMPARE(ok->text(), "Ок");
+    QVERIFY(!ok->isDefault() && !ok->autoDefault());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
+}
+
+void TestWindow::aboutLinkOpensMailAndCloses()
+{
+    WindowFixture f;
+    f.action("ab1")->trigger();
+    QWidget *box = f.window.findChild<QWidget *>("Form2");
+    auto *link = box->findChild<QLabel *>("Label3");
+    QCOMPARE(link->text(), "qv@example.org");
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->cursor().hotSpot(), QPoint(5, 0));
+    QTest::mouseClick(link, Qt::LeftButton);
+
+    QCOMPARE(f.shell.opened.size(), 1);
+    const QUrl url = f.shell.opened.first();
+    // Percent-encoded UTF-8: a space or a Cyrillic letter is no URL character.
+    QCOMPARE(url.toEncoded(),
+        "mailto:qv@example.org?Subject=%D0%9E%D1%82%D0%B7%D1%8B%D0%B2%20%D0%BE%20"
+        "%D0%BF%D1%80%D0%BE%D0%B3%D1%80%D0%B0%D0%BC%D0%BC%D0%B5%20Quorvane");
+    QCOMPARE(
+        QUrlQuery(url).queryItemValue("Subject", QUrl::FullyDecoded), "Отзыв о программе Quorvane");
+    QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
+}
+
+void TestWindow::exitClosesAboutBox()
+{
+    WindowFixture f;
+    f.action("ab1")->trigger();
+    QVERIFY(f.window.findChild<QWidget *>("Form2")->isVisible());
+    f.action("exit")->trigger();
+    QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

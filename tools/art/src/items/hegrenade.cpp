@@ -1,0 +1,29 @@
+// HE grenade: ovoid olive fragmentation body with a yellow band, fuse head, spoon and pin.
+#include "catalog.h"
+
+QUORVANE_PLATE(hegrenade, 261)
+{
+    k.p.translate(0, 0);
+    k.p.rotate(-10);
+    const QPainterPath body = Kit::ellipse({ 0, 34 }, 27, 33);
+    k.fill(body, mat::olive, Shade::Dome);
+    // Yellow identification band and the seam around the middle.
+    k.p.save();
+    k.p.setClipPath(body);
+    Pts band;
+    for (double x = -30; x <= 30.01; x += 2)
+        band.push_back({ x, 9 + 5 * (1 - (x / 30) * (x / 30)) });
+    for (double x = 30; x >= -30.01; x -= 2)
+        band.push_back({ x, 14.5 + 5 * (1 - (x / 30) * (x / 30)) });
+    k.p.fillPath(Kit::poly(band), QColor(0xe8, 0xc2, 0x30, 230));
+    QPainterPath seam;
+    seam.moveTo(-30, 38);
+    seam.quadTo(0, 54, 30, 38);
+    k.p.strokePath(seam, QPen(QColor(0, 0, 0, 110), 1.0));
+    k.p.strokePath(seam.translated(0, 1), QPen(QColor(255, 255, 255, 40), 0.7));
+    k.p.restore();
+    k.bevel(body, 0.6);
+    k.outline(body);
+    k.can(0, 0, 9, 5, mat::olive);
+    k.grenadeFuse(0, 0);
+}
