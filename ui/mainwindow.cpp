@@ -7,6 +7,7 @@
 #include "platform/qtservices.h"
 #include "sectionpage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -170,6 +171,8 @@ void MainWindow::createSections(QWidget *client)
         connect(section.page, &SectionPage::checkClicked, this, &MainWindow::checkClicked);
 
         section.scrollBar = new QScrollBar(Qt::Vertical, viewport);
+        // The desktop's own colours, not the black of the viewport around it.
+        section.scrollBar->setPalette(QApplication::palette());
         place(section.scrollBar, row.scrollBar, kScrollBarBox);
         section.scrollBar->setRange(0, row.scrollMaximum);
         section.scrollBar->setSingleStep(kSmallChange);

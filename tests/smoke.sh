@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Starts the built program on a virtual X server, waits for its window,
+# opens the weapons page, turns the mouse wheel over it, photographs the
+# screen before and after, and ends the program.
+#   smoke.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+program=$1
+out=$2
+mkdir -p "$out"
+
+for tool in Xvfb xdotool import compare; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (script/test installs it)"; exit 1; }
+done
+
+# A free display number: the X server refuses one that is taken.
+for number in $(seq 91 140); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
+done
+export DISPLAY=:$number
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+unset QT_QPA_PLATFORM
+"$program" &
+program_pid=$!
+
+window=
+for _ in $(seq 200); do
+    window=$(xdotool search --name '^Quorvane$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no window titled Quorvane appeared"; exit 1; }
+sleep 0.5
+import -window root "$out/start.png"
+
+# The client area is the window's lower 564 x 468 pixels, under the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+client_x=$X
+client_y=$((Y + HEIGHT - 468))
+xdotool mousemove $((client_x + 51)) $((client_y + 74)) click 1   # "Оружие"
+sleep 0.5
+import -window root "$out/weapons.png"
+xdotool mousemove $((client_x + 300)) $((client_y + 250)) click 5 click 5 click 5
+sleep 0.5
+import -window root "$out/weapons-scrolled.png"
+
+changed=$(compare -metric AE "$out/weapons.png" "$out/weapons-scrolled.png" null: 2>&1 || true)
+if [ "${changed%% *}" = 0 ]; then
+    echo "FAIL: the mouse wheel over the page did not scroll it"
+    exit 1
+fi
+if ! kill -0 "$program_pid" 2>/dev/null; then
+    echo "FAIL: the program ended by itself"
+    exit 1
+fi
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+echo "1 passed, 0 failed"
