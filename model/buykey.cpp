@@ -3,6 +3,8 @@
 #include "platform/services.h"
 #include "purchase.h"
 
+#include <algorithm>
+
 namespace model {
 
 namespace {
@@ -22,10 +24,14 @@ void promptBuyKey(
 {
     const QString answer = dialogs.askText(QStringLiteral("Назначение кнопки"), keyPrompt());
     // A quotation mark would close the key's quoted field early and turn the
-    // rest of the console line into commands of the user's making.
-    if (answer.contains(u'"')) {
+    // rest of the console line into commands of the user's making; a line
+    // break would split the line, in the console and in the text file.
+    const bool unusable = std::any_of(answer.cbegin(), answer.cend(),
+        [](QChar c) { return c == u'"' || c.category() == QChar::Other_Control; });
+    if (unusable) {
         dialogs.showMessage(kErrorTitle,
-            QStringLiteral("\rНазвание кнопки не может содержать кавычки!"),
+            QStringLiteral("\rНазвание кнопки не может содержать кавычки, переводы строки "
+                           "и другие управляющие символы!"),
             platform::MessageIcon::Critical);
         return;
     }

@@ -29,7 +29,8 @@ class TestBuyKey : public QObject
 private slots:
     void promptAsksAndStores_data();
     void promptAsksAndStores();
-    void quotationMarkRefused();
+    void unusableKeyRefused_data();
+    void unusableKeyRefused();
     void ensureWithKeyAsksNothing();
     void ensureWithoutKeyReportsThenAsks();
 };
@@ -69,19 +70,31 @@ void TestBuyKey::promptAsksAndStores()
     QCOMPARE(window.keys, QStringList{ key });
 }
 
-void TestBuyKey::quotationMarkRefused()
+void TestBuyKey::unusableKeyRefused_data()
 {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("quotation-mark-opens-a-command") << "F6\" \"buy awp";
+    QTest::newRow("lone-quotation-mark") << "\"";
+    QTest::newRow("line-feed-splits-the-line") << "F6\nquit";
+    QTest::newRow("carriage-return") << "F6\r";
+    QTest::newRow("tab") << "\tF6";
+    QTest::newRow("nul") << QString(QChar(0)) + "F6";
+}
+
+void TestBuyKey::unusableKeyRefused()
+{
+    QFETCH(QString, answer);
     model::PurchaseSelection selection;
     selection.key = QStringLiteral("F5");
     FakeDialogs dialogs;
-    dialogs.answers = { QStringLiteral("F6\" \"buy awp") };
+    dialogs.answers = { answer };
     Recorder window;
     model::promptBuyKey(selection, dialogs, window.handler());
 
     QCOMPARE(dialogs.titles(), (QStringList{ kPromptTitle, "Ошибка" }));
     const Call &refusal = dialogs.calls.last();
     QCOMPARE(refusal.icon, platform::MessageIcon::Critical);
-    QVERIFY(refusal.text.contains("кавычки"));
+    QVERIFY(refusal.text.contains("кавычки") && refusal.text.contains("управляющие"));
     QCOMPARE(selection.key, "F5");
     QVERIFY(window.keys.isEmpty());
     QCOMPARE(model::composeBindLine(selection).count(u'"'), 4);

@@ -1,8 +1,10 @@
 // The main window and the About box, driven through their named controls.
+#include "export/exports.h"
 #include "ui/aboutbox.h"
 #include "ui/layout.h"
 #include "windowfixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -61,6 +63,8 @@ private slots:
     void wheelOverPageScrolls();
     void keyButtonCancelled();
     void clipboardThroughMenu();
+    void badKeys_data();
+    void badKeys();
     void everyTextFits();
     void aboutBoxIsSingle();
     void aboutLinkOpensMailAndCloses();
@@ -273,6 +277,68 @@ void TestWindow::clipboardThroughMenu()
     QCOMPARE(f.find<QLabel>("Label61")->text(), "<b>F5</b>");
     QCOMPARE(f.find<QLabel>("Label61")->textFormat(), Qt::PlainText);
     QVERIFY(f.find("Label60")->isVisible());
+}
+
+// Awkward answers to the key prompt, each with what the program does with it:
+// the key stored verbatim (or refused, keeping the key before it), the
+// clipboard's exact line, and whether the text file can hold it.
+void TestWindow::badKeys_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("savable");
+
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAF");
+    const QString hebrew = QString::fromUtf8("\xD7\x90\xD7\x91");
+    QTest::newRow("cancel-empty") << ""
+                                  << "" << true;
+    QTest::newRow("only-spaces") << "   "
+                                 << "   " << true;
+    QTest::newRow("leading-and-trailing-spaces") << " F5 "
+                                                 << " F5 " << true;
+    QTest::newRow("quotation-mark-refused") << "F5\";quit"
+                                            << "F1" << true;
+    QTest::newRow("semicolon-kept") << "F5;"
+                                    << "F5;" << true;
+    QTest::newRow("ten-thousand-characters")
+        << QString(10000, u'k') << QString(10000, u'k') << true;
+    QTest::newRow("emoji-clipboard-only") << emoji << emoji << false;
+    QTest::newRow("right-to-left-clipboard-only") << hebrew << hebrew << false;
+    QTest::newRow("cyrillic-saved") << "ё"
+                                    << "ё" << true;
+    QTest::newRow("tab-refused") << "F5\t"
+                                 << "F1" << true;
+    QTest::newRow("line-break-refused") << "F5\nquit"
+                                        << "F1" << true;
+    QTest::newRow("nul-refused") << QString(QChar(0)) << "F1" << true;
+}
+
+void TestWindow::badKeys()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, key);
+    QFETCH(bool, savable);
+
+    WindowFixture f;
+    f.window.showSection(Section::Armour);
+    f.dialogs.answers = { "F1", answer };
+    QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
+    QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
+    QCOMPARE(f.window.purchase().selection().key, key);
+    QCOMPARE(f.find<QLabel>("Label61")->text(), key);
+
+    const QString line = QStringLiteral(R"(bind "%1" "buy usp;buy glock;")").arg(key);
+    f.dialogs.calls.clear();
+    f.action("create")->trigger();
+    QCOMPARE(f.clipboard.text, line);
+
+    f.dialogs.calls.clear();
+    f.action("save")->trigger();
+    const QString file = f.programDir.filePath(exporting::bindFileName());
+    QCOMPARE(QFile::exists(file), savable);
+    QCOMPARE(f.dialogs.titles(), QStringList{ savable ? "Сохранение бинда в txt" : "Ошибка" });
+    if (!savable)
+        QVERIFY(f.dialogs.calls.first().text.contains("клавиша содержит символы"));
 }
 
 void TestWindow::everyTextFits()

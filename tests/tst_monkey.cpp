@@ -1,0 +1,336 @@
+// A long, seeded random walk through the real window: section buttons, scroll
+// bars, the wheel, every kind of selector, the key prompt answered with bad
+// keys, and both exports. After every step an oracle that knows only what the
+// widgets show works out the bind line and the summary and compares.
+//
+//   QUORVANE_MONKEY_SEED     seed of the walk (default: a new one, printed)
+//   QUORVANE_MONKEY_ACTIONS  number of steps (default 3000)
+#include "export/exports.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+struct Pick
+{
+    const char *fragment;
+    const char *caption;
+};
+
+// What each radio button stands for, typed anew for the oracle.
+const QHash<QString, Pick> kRadios = {
+    { "Option3", { "buy usp;", "1 - UPS Tactical" } },
+    { "Option2", { "buy glock;", "1 - Glock 9x19mm" } },
+    { "Option4", { "buy deagle;", "1 - Desert Eagle" } },
+    { "Option5", { "buy p228;", "1 - p228 Compact" } },
+    { "Option6", { "buy elite;", "1 - Dual Elites" } },
+    { "Option7", { "buy fiveseven;", "1 - ES Five/Seven" } },
+    { "Option12", { "buy m3;", "2 - M3 Super90" } },
+    { "Option11", { "buy xm1014;", "2 - XM 1014" } },
+    { "Option10", { "buy mp5navy;", "2 - MP5-Navy" } },
+    { "Option9", { "buy tmp;", "2 - TMP" } },
+    { "Option8", { "buy p90;", "2 - P90" } },
+    { "Option23", { "buy mac10;", "2 - MAC-10" } },
+    { "Option13", { "buy ump45;", "2 - UMP-45" } },
+    { "Option1", { "buy galil;", "2 - Galil" } },
+    { "Option14", { "buy ak47;", "2 - AK-47" } },
+    { "Option24", { "buy famas;", "2 - Famas" } },
+    { "Option15", { "buy sg552;", "2 - Sig 552" } },
+    { "Option16", { "buy m4a1;", "2 - M4A1" } },
+    { "Option17", { "buy aug;", "2 - Steyr Aug" } },
+    { "Option18", { "buy scout;", "2 - Steyr Scout" } },
+    { "Option19", { "buy awp;", "2 - AWP" } },
+    { "Option20", { "buy g3sg1;", "2 - G3/SG-1" } },
+    { "Option21", { "buy sg550;", "2 - SG-550" } },
+    { "Option22", { "buy m249;", "2 - M249" } },
+    { "Option27", { "buy vest;", "4 - Kevlar Vest" } },
+    { "Option28", { "buy vesthelm;", "4 - Kevlar and Helmet" } },
+};
+
+// Keys a user might type, most of them awkward.
+const QStringList kKeys = {
+    "F5",
+    "",
+    "   ",
+    " F6 ",
+    "F\"7",
+    "a;b",
+    QString(10000, u'x'),
+    QString::fromUtf8("\xF0\x9F\x98\x80"),
+    "F8\t",
+    "up\ndown",
+    QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"),
+    QString(QChar(0)) + "F9",
+    "<b>F10</b>",
+    QString::fromUtf8("ё"),
+};
+
+const QString kBlank = QStringLiteral("     ");
+
+class Oracle
+{
+public:
+    explicit Oracle(const WindowFixture &f) : m_f(f) { }
+
+    // Called after every step, before anything is compared: the only memory the
+    // oracle has is which grenade boxes have ever been ticked, since the summary
+    // keeps a line once written.
+    void observe()
+    {
+        for (const char *box : { "Check3", "Check4", "Check5", "Check6", "Check7" })
+            m_everTicked[box] = m_everTicked.value(box) || ticked(box);
+    }
+
+    QString expectedLine() const
+    {
+        QString line = QStringLiteral("bind \"%1\" \"").arg(text("Label61"));
+        line += fragment("Frame4", QString());
+        line += fragment("Frame2", QStringLiteral("buy usp;buy glock;"));
+        if (ticked("Check1"))
+            line += "buy primammo;";
+        if (ticked("Check2"))
+            line += "buy secammo;";
+        if (ticked("Check3"))
+            line += checked("Option26") ? "buy flashbang;buy flashbang;" : "buy flashbang;";
+        if (ticked("Check4"))
+            line += "buy hegrenade;";
+        if (ticked("Check5"))
+            line += "buy smokegrenade;";
+        if (ticked("Check6"))
+            line += "buy nvgs;";
+        if (ticked("Check7"))
+            line += "buy defuser;";
+        line += fragment("Frame10", QString());
+        return line + u'"';
+    }
+
+    // Empty when the summary column shows what the selectors say.
+    QString summaryMismatch() const
+    {
+        QStringList wrong;
+        const auto expect = [&](const char *label, const QString &caption) {
+            if (text(label) != caption)
+                wrong.append(QStringLiteral("%1 shows \"%2\", expected \"%3\"")
+                                 .arg(label, text(label), caption));
+        };
+        expect("Label16", caption("Frame2"));
+        expect("Label15", caption("Frame4"));
+        expect("Label69", caption("Frame10"));
+        const bool anyGrenade = m_everTicked.value("Check3") || m_everTicked.value("Check4")
+            || m_everTicked.value("Check5");
+        expect("Label17", anyGrenade ? "3 - Grenade:" : kBlank);
+        expect(
+            "Label57", line("Check3", checked("Option26") ? "-flashbang 2шт" : "-flashbang 1шт"));
+        expect("Label58", line("Check4", "-hegrenade"));
+        expect("Label59", line("Check5", "-smokegrenade"));
+        expect("Label75", line("Check6", "5 - NightVision"));
+        expect("Label76", line("Check7", "6 - Defuse Kit"));
+        if (m_f.find("Frame7")->isHidden() == ticked("Check3"))
+            wrong.append("Frame7 visibility does not follow Check3");
+        return wrong.join("; ");
+    }
+
+private:
+    QString text(const char *label) const { return m_f.find<QLabel>(label)->text(); }
+    bool ticked(const char *box) const { return m_f.find<QCheckBox>(box)->isChecked(); }
+    bool checked(const char *radio) const { return m_f.find<QRadioButton>(radio)->isChecked(); }
+
+    const QRadioButton *selected(const char *frame) const
+    {
+        for (const QRadioButton *radio : m_f.find(frame)->findChildren<QRadioButton *>()) {
+            if (radio->isChecked() && kRadios.contains(radio->objectName()))
+                return radio;
+        }
+        return nullptr;
+    }
+    QString fragment(const char *frame, const QString &none) const
+    {
+        const QRadioButton *radio = selected(frame);
+        return radio ? QString::fromUtf8(kRadios.value(radio->objectName()).fragment) : none;
+    }
+    QString caption(const char *frame) const
+    {
+        const QRadioButton *radio = selected(frame);
+        return radio ? QString::fromUtf8(kRadios.value(radio->objectName()).caption) : kBlank;
+    }
+    // A box's own line: its caption while ticked, empty once cleared, blank before.
+    QString line(const char *box, const QString &caption) const
+    {
+        if (ticked(box))
+            return caption;
+        return m_everTicked.value(box) ? QString() : kBlank;
+    }
+
+    const WindowFixture &m_f;
+    QHash<QString, bool> m_everTicked;
+};
+
+bool encodable(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x80 || (c.unicode() >= 0x410 && c.unicode() <= 0x44F)
+            || c.unicode() == 0x451;
+    });
+}
+
+QString readLine7(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no file>");
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.size() != 20)
+        return QStringLiteral("<%1 lines>").arg(lines.size() - 1);
+    // The keys of the walk use ASCII and a few Cyrillic letters only.
+    QString line;
+    for (const char byte : lines[6].chopped(1)) {
+        const uchar b = uchar(byte);
+        line += b < 0x80 ? QChar(b)
+            : b >= 0xC0  ? QChar(0x410 + b - 0xC0)
+            : b == 0xA8  ? QChar(0x401)
+            : b == 0xB8  ? QChar(0x451)
+                         : QChar(u'?');
+    }
+    return line;
+}
+
+} // namespace
+
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpWidgets(); }
+    void randomWalk();
+};
+
+void TestMonkey::randomWalk()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("QUORVANE_MONKEY_SEED")
+        ? quint32(qEnvironmentVariableIntValue("QUORVANE_MONKEY_SEED"))
+        : QRandomGenerator::global()->generate();
+    const int steps = qEnvironmentVariableIsSet("QUORVANE_MONKEY_ACTIONS")
+        ? qEnvironmentVariableIntValue("QUORVANE_MONKEY_ACTIONS")
+        : 3000;
+    qInfo("monkey: seed %u, %d steps (replay with QUORVANE_MONKEY_SEED=%u)", seed, steps, seed);
+    QRandomGenerator random(seed);
+
+    WindowFixture f;
+    Oracle oracle(f);
+    const QString file = f.programDir.filePath(exporting::bindFileName());
+    const QList<QAbstractButton *> selectors = [&] {
+        QList<QAbstractButton *> all;
+        for (QAbstractButton *button : f.window.findChildren<QAbstractButton *>()) {
+            if (!qobject_cast<QPushButton *>(button))
+                all.append(button);
+        }
+        return all;
+    }();
+    const QList<QScrollBar *> bars = f.window.findChildren<QScrollBar *>();
+    const QList<QLabel *> labels = f.window.findChildren<QLabel *>();
+    const QStringList sectionButtons = { "Command1", "Command2", "Command3", "Command4",
+        "Command5" };
+    QStringList log;
+
+    for (int step = 0; step < steps; ++step) {
+        f.dialogs.calls.clear();
+        f.dialogs.answers = { kKeys.at(random.bounded(kKeys.size())) };
+        const QString lineBefore = f.bindLine();
+        QString action;
+
+        switch (random.bounded(10)) {
+        case 0:
+            action = sectionButtons.at(random.bounded(sectionButtons.size()));
+            QTest::mouseClick(f.find(action), Qt::LeftButton);
+            break;
+        case 1: {
+            QScrollBar *bar = bars.at(random.bounded(bars.size()));
+            const int value = random.bounded(bar->maximum() + 101) - 50;
+            action = QStringLiteral("%1=%2").arg(bar->objectName()).arg(value);
+            bar->setValue(value);
+            break;
+        }
+        case 2: {
+            QWidget *viewport = bars.at(random.bounded(bars.size()))->parentWidget();
+            const int delta = random.bounded(2) ? 120 : -120;
+            action = QStringLiteral("wheel %1 %2").arg(viewport->objectName()).arg(delta);
+            QWheelEvent wheel(QPointF(100, 100), viewport->mapToGlobal(QPointF(100, 100)), QPoint(),
+                QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            break;
+        }
+        case 3:
+        case 4:
+        case 5: {
+            // Only what a user can reach: a selector on the open page.
+            QAbstractButton *button = selectors.at(random.bounded(selectors.size()));
+            action = "click " + button->objectName();
+            if (button->isVisible())
+                f.clickSelector(button->objectName());
+            else
+                action += " (hidden, skipped)";
+            break;
+        }
+        case 6: {
+            QLabel *label = labels.at(random.bounded(labels.size()));
+            action = "click label " + label->objectName();
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+            QCOMPARE(f.bindLine(), lineBefore);
+            break;
+        }
+        case 7: {
+            auto *keyButton = f.find("Command6");
+            action = "назначить";
+            if (keyButton->isVisible())
+                QTest::mouseClick(keyButton, Qt::LeftButton);
+            else
+                action += " (hidden, skipped)";
+            break;
+        }
+        case 8:
+            action = "create";
+            f.action("create")->trigger();
+            QCOMPARE(f.dialogs.titles().last(), "Создание бинда");
+            QCOMPARE(f.clipboard.text, f.bindLine());
+            break;
+        case 9:
+            action = "save";
+            QFile::remove(file);
+            f.action("save")->trigger();
+            if (encodable(f.bindLine())) {
+                QCOMPARE(f.dialogs.titles().last(), "Сохранение бинда в txt");
+                QCOMPARE(readLine7(file), f.bindLine());
+            } else {
+                QCOMPARE(f.dialogs.titles().last(), "Ошибка");
+                QVERIFY(!QFile::exists(file));
+            }
+            break;
+        }
+
+        log.append(QStringLiteral("%1: %2").arg(step).arg(action.left(80)));
+        if (log.size() > 12)
+            log.removeFirst();
+        oracle.observe();
+        const QString where = QStringLiteral("seed %1, step %2; last steps:\n  %3")
+                                  .arg(seed)
+                                  .arg(step)
+                                  .arg(log.join("\n  "));
+        QVERIFY2(f.bindLine() == oracle.expectedLine(),
+            qPrintable(QStringLiteral("line \"%1\", widgets say \"%2\"; %3")
+                           .arg(f.bindLine().left(200), oracle.expectedLine().left(200), where)));
+        const QString mismatch = oracle.summaryMismatch();
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "; " + where));
+    }
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
