@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
@@ -47,6 +48,8 @@ void QtDialogs::showMessage(const QString &title, const QString &text, MessageIc
         icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
         displayedLines(text), QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
+    // The program speaks Russian whatever the desktop's language.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
 }
 
@@ -57,6 +60,8 @@ QString QtDialogs::askText(const QString &title, const QString &prompt)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(displayedPrompt(prompt));
     dialog.setTextValue(QString());
+    dialog.setOkButtonText(QStringLiteral("ОК"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
     if (auto *label = dialog.findChild<QLabel *>()) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

@@ -1,0 +1,91 @@
+// The two exports without their dialogs: the key is already set and the
+// confirmations go nowhere, so what remains is composing the line and
+// handing it to the real clipboard, or writing the instruction file into a
+// temporary directory.
+#include "export/exports.h"
+#include "model/purchase.h"
+#include "platform/qtservices.h"
+#include "timing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kWarmUp = 20;
+constexpr int kSamples = 500;
+
+struct SilentDialogs : platform::Dialogs
+{
+    void showMessage(const QString &, const QString &, platform::MessageIcon) override { }
+    QString askText(const QString &, const QString &) override { return QString(); }
+};
+
+struct FilesIn : platform::QtTextFiles
+{
+    QString directory;
+    explicit FilesIn(QString dir) : directory(std::move(dir)) { }
+    QString programDirectory() const override { return directory; }
+};
+
+bench::Figures timeRuns(const std::function<void()> &run)
+{
+    std::vector<double> samples;
+    QElapsedTimer timer;
+    for (int i = 0; i < kWarmUp + kSamples; ++i) {
+        timer.start();
+        run();
+        const qint64 elapsed = timer.nsecsElapsed();
+        QCoreApplication::processEvents();
+        if (i >= kWarmUp)
+            samples.push_back(double(elapsed) / 1e3);
+    }
+    return bench::figuresOf(samples);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir directory;
+    if (!directory.isValid()) {
+        std::fputs("quorvane_bench_exports: no temporary directory\n", stderr);
+        return 1;
+    }
+
+    // A full purchase, so that the line is as long as it gets.
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F5");
+    for (const char16_t *check :
+        { u"Check1", u"Check2", u"Check3", u"Check4", u"Check5", u"Check6", u"Check7" })
+        purchase.setCheck(check, model::CheckState::Ticked);
+    for (const char16_t *option : { u"Option14", u"Option3", u"Option28", u"Option26" })
+        purchase.selectOption(option);
+    model::PurchaseSelection &selection = purchase.selection();
+
+    SilentDialogs dialogs;
+    platform::QtClipboard clipboard;
+    FilesIn files(directory.path());
+    const model::KeySetHandler keySet = [](const QString &) {};
+
+    const bench::Figures copied =
+        timeRuns([&] { exporting::copyBindToClipboard(selection, dialogs, clipboard, keySet); });
+    const bench::Figures saved =
+        timeRuns([&] { exporting::saveBindToFile(selection, dialogs, files, keySet); });
+    if (!QFile::exists(QDir(directory.path()).filePath(exporting::bindFileName()))) {
+        std::fputs("quorvane_bench_exports: the file export wrote nothing\n", stderr);
+        return 1;
+    }
+    bench::printRow(QStringLiteral("Clipboard export, no dialogs (µs)"), copied);
+    bench::printRow(QStringLiteral("File export, no dialogs (µs)"), saved);
+    bench::printNote(
+        QStringLiteral("Exported line: %1").arg(model::composeBindLine(purchase.selection())));
+    return 0;
+}
