@@ -74,6 +74,7 @@ private slots:
 void TestWindow::startState()
 {
     WindowFixture f;
+    QVERIFY(f.pagesBuilt);
     for (const char *hidden : { "Label60", "Label14", "Label13", "Command6", "Frame7" })
         QVERIFY2(f.find(hidden)->isHidden(), hidden);
     for (const QString &viewport : kViewports)
@@ -336,9 +337,10 @@ void TestWindow::badKeys()
     f.action("save")->trigger();
     const QString file = f.programDir.filePath(exporting::bindFileName());
     QCOMPARE(QFile::exists(file), savable);
-    QCOMPARE(f.dialogs.titles(), QStringList{ savable ? "Сохранение бинда в txt" : "Ошибка" });
+    // An empty key is asked for again first; the last box is the outcome.
+    QCOMPARE(f.dialogs.titles().last(), savable ? "Сохранение бинда в txt" : "Ошибка");
     if (!savable)
-        QVERIFY(f.dialogs.calls.first().text.contains("клавиша содержит символы"));
+        QVERIFY(f.dialogs.calls.last().text.contains("клавиша содержит символы"));
 }
 
 void TestWindow::everyTextFits()

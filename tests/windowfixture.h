@@ -28,7 +28,13 @@ struct WindowFixture
     FakeShell shell;
     ui::MainWindow window{ { dialogs, clipboard, files, shell } };
 
-    WindowFixture() { window.show(); }
+    // The window builds its pages once its first frame is painted.
+    WindowFixture()
+    {
+        window.show();
+        pagesBuilt = QTest::qWaitFor([this] { return window.findChild<QWidget *>("Frame2"); });
+    }
+    bool pagesBuilt = false;
 
     template <typename T = QWidget> T *find(const QString &name) const
     {

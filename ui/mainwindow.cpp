@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+
 #include <QStyle>
+#include <algorithm>
 
 namespace ui {
 
@@ -76,7 +78,8 @@ MainWindow::MainWindow(const Services &services)
     createSections(client);
 
     // Start-up, in this order: the controls of later stages hide, the model
-    // takes its start state, and the viewports with the quantity group hide.
+    // takes its start state, and the viewports hide. The quantity group
+    // follows the model from the moment its page exists.
     for (QWidget *later :
         { static_cast<QWidget *>(m_keyCaption), static_cast<QWidget *>(m_summaryHeading),
             static_cast<QWidget *>(m_keyHint), static_cast<QWidget *>(m_keyButton) })
@@ -166,10 +169,6 @@ void MainWindow::createSections(QWidget *client)
         setColours(viewport, opaque(0x000000), opaque(0x000000));
         section.viewport = viewport;
 
-        section.page = new SectionPage(row, viewport);
-        connect(section.page, &SectionPage::optionClicked, this, &MainWindow::optionClicked);
-        connect(section.page, &SectionPage::checkClicked, this, &MainWindow::checkClicked);
-
         section.scrollBar = new QScrollBar(Qt::Vertical, viewport);
         // The desktop's own colours, not the black of the viewport around it.
         section.scrollBar->setPalette(QApplication::palette());
@@ -185,8 +184,36 @@ void MainWindow::createSections(QWidget *client)
     }
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // The pages are the bulk of the window but none of them shows before a
+    // section is opened: they are built as soon as the first frame is out.
+    if (event->type() == QEvent::Paint && !m_pagesRequested) {
+        m_pagesRequested = true;
+        QMetaObject::invokeMethod(this, &MainWindow::buildPages, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::buildPages()
+{
+    if (m_pagesBuilt)
+        return;
+    m_pagesBuilt = true;
+    for (SectionWidgets &section : m_sections) {
+        section.page = new SectionPage(*section.row, section.viewport);
+        section.page->stackUnder(section.scrollBar);
+        connect(section.page, &SectionPage::optionClicked, this, &MainWindow::optionClicked);
+        connect(section.page, &SectionPage::checkClicked, this, &MainWindow::checkClicked);
+        scrollTick(section);
+        section.page->show();
+    }
+    refreshSummary();
+}
+
 void MainWindow::showSection(Section shown)
 {
+    buildPages();
     const auto &target = *std::find_if(m_sections.begin(), m_sections.end(),
         [shown](const auto &s) { return s.row->section == shown; });
     for (const SectionWidgets &other : m_sections) {
@@ -206,6 +233,8 @@ void MainWindow::showSection(Section shown)
 void MainWindow::scrollTick(const SectionWidgets &section)
 {
     // 32-bit arithmetic: the weapons page goes down to -74800 twips.
+    if (!section.page)
+        return;
     const int offset = -section.row->factor * section.scrollBar->value();
     section.page->move(section.page->x(), px(offset));
 }
@@ -226,8 +255,10 @@ void MainWindow::refreshSummary()
 {
     for (std::size_t i = 0; i < m_summary.size(); ++i)
         m_summary[i]->setText(m_purchase.summary().captions[i]);
-    for (const SectionWidgets &section : m_sections)
-        section.page->showQuantityGroup(m_purchase);
+    for (const SectionWidgets &section : m_sections) {
+        if (section.page)
+            section.page->showQuantityGroup(m_purchase);
+    }
 }
 
 void MainWindow::keySet(const QString &key)

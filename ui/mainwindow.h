@@ -50,6 +50,8 @@ public:
 
     const model::Purchase &purchase() const { return m_purchase; }
 
+    // Builds the five pages now, if the first frame has not done so yet.
+    void buildPages();
     void showSection(Section section);
     void promptBuyKey();
     void copyBindToClipboard();
@@ -58,6 +60,7 @@ public:
     void exitProgram();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -93,6 +96,8 @@ private:
     QLabel *m_keyLabel = nullptr;
     QLabel *m_keyHint = nullptr;
     QPointer<AboutBox> m_about;
+    bool m_pagesRequested = false;
+    bool m_pagesBuilt = false;
 };
 
 } // namespace ui
