@@ -3,7 +3,6 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -20,9 +19,7 @@ int main(int argc, char *argv[])
     }
 #endif
     QApplication app(argc, argv);
-    // One look on every desktop: the window is laid out to the pixel.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::installFonts();
+    ui::prepareApplication();
 
     platform::QtDialogs dialogs;
     platform::QtClipboard clipboard;

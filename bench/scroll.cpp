@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QWindow>
 
 #include <cstdio>
@@ -35,8 +34,7 @@ bool waitForExposure(QWidget &window)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::installFonts();
+    ui::prepareApplication();
     platform::QtDialogs dialogs;
     platform::QtClipboard clipboard;
     platform::QtTextFiles files;

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QProcess>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -82,9 +81,7 @@ int startOnce(int argc, char *argv[], bool program)
         window.resize(kWindowSize);
         return reportFirstFrame(app, window, mainStarted);
     }
-    // As main.cpp builds it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::installFonts();
+    ui::prepareApplication();
     platform::QtDialogs dialogs;
     platform::QtClipboard clipboard;
     platform::QtTextFiles files;

@@ -9,14 +9,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
 inline void setUpWidgets()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::installFonts();
+    ui::prepareApplication();
 }
 
 struct WindowFixture

@@ -28,7 +28,7 @@ constexpr QRgb kBackground = opaque(0xEFEFEF);
 constexpr LabelRow kTitle =
     {u"Label1", u"-=Quorvane=-", {180, 315, 4560, 390}, opaque(0x000000), kNoColour, {kSansSerif, 8.25, true}};
 constexpr LabelRow kCredit =
-    {u"Label2", u"Команда Quorvane, 2026 г.", {1110, 825, 3375, 300}, opaque(0x808080), kNoColour, {}};
+    {u"Label2", u"Команда Quorvane, 2026, Москва", {1110, 825, 3375, 300}, opaque(0x808080), kNoColour, {}};
 constexpr LabelRow kAddress =
     {u"Label3", u"", {1845, 1230, 1320, 210}, opaque(0x0000FF), kNoColour, {kSansSerif, 8.25, false, true}};
 // clang-format on
@@ -92,7 +92,7 @@ AboutBox::AboutBox(platform::Shell &shell, QWidget *owner)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("О программе"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/quorvane.ico")));
+    setWindowIcon(owner->windowIcon());
     setFixedSize(toPixels(kClient).size());
     setColours(this, opaque(0x000000), kBackground);
 
@@ -101,7 +101,7 @@ AboutBox::AboutBox(platform::Shell &shell, QWidget *owner)
 
     auto *picture = new QLabel(this);
     place(picture, u"Picture1", kPictureBox);
-    picture->setPixmap(QIcon(QStringLiteral(":/icon/quorvane.ico")).pixmap(48, 48));
+    picture->setPixmap(windowIcon().pixmap(48, 48));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *address = new LinkLabel(this);

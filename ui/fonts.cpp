@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QStyleFactory>
 
 #include <cmath>
 
@@ -49,8 +50,14 @@ const Substitute &substituteFor(QStringView face)
 
 } // namespace
 
-void installFonts()
+void prepareApplication()
 {
+    // A menu bar handed to the desktop's global menu would leave the window
+    // shorter than its layout, and asking the desktop for one costs start-up
+    // time.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
     for (const char *file : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", ":/fonts/PTF55F.ttf",
              ":/fonts/Comfortaa-Bold.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));

@@ -20,9 +20,11 @@ inline constexpr QStringView kSansSerif = u"MS Sans Serif";
 inline constexpr QStringView kSerif = u"MS Serif";
 inline constexpr QStringView kComic = u"Comic Sans MS";
 
-// Registers the bundled fonts under the face names the window uses, and sets
-// the program's default font. Call once, after the application object exists.
-void installFonts();
+// Gives the application the one look the window is laid out for: the Fusion
+// style, the menu bar inside the window, and the bundled fonts registered
+// under the face names the window uses, with the program's default font.
+// Call once, after the application object exists and before any window.
+void prepareApplication();
 
 QFont makeFont(const FontSpec &spec);
 

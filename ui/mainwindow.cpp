@@ -122,7 +122,7 @@ void MainWindow::createStartScreen(QWidget *client)
 {
     auto *icon = new QLabel(client);
     place(icon, kStartIcon, kStartIconBox);
-    icon->setPixmap(QIcon(QStringLiteral(":/icon/quorvane.ico")).pixmap(icon->size()));
+    icon->setPixmap(windowIcon().pixmap(icon->size()));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const LabelRow &row : kStartLabels)
         makeLabel(client, row);
