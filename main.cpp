@@ -1,6 +1,5 @@
-#include "platform/qtservices.h"
 #include "ui/fonts.h"
-#include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QApplication>
 
@@ -21,12 +20,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ui::prepareApplication();
 
-    platform::QtDialogs dialogs;
-    platform::QtClipboard clipboard;
-    platform::QtTextFiles files;
-    platform::QtShell shell;
-    ui::MainWindow window({ dialogs, clipboard, files, shell });
-    dialogs.setParentWindow(&window);
+    ui::Program program;
+    ui::MainWindow &window = program.window();
     window.show();
     return app.exec();
 }

@@ -1,10 +1,9 @@
 // One scroll step of the weapons page: the scroll bar's value changes by one
 // small step, the page follows it, and the viewport is repainted at once.
 // The walk goes down the whole page and back up, several times.
-#include "platform/qtservices.h"
 #include "timing.h"
 #include "ui/fonts.h"
-#include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,12 +34,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ui::prepareApplication();
-    platform::QtDialogs dialogs;
-    platform::QtClipboard clipboard;
-    platform::QtTextFiles files;
-    platform::QtShell shell;
-    ui::MainWindow window({ dialogs, clipboard, files, shell });
-    dialogs.setParentWindow(&window);
+    ui::Program program;
+    ui::MainWindow &window = program.window();
     window.show();
     if (!waitForExposure(window)) {
         std::fputs("quorvane_bench_scroll: the window was never shown\n", stderr);

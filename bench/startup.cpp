@@ -8,10 +8,9 @@
 // Times run from the moment just before the parent launches the child: they
 // include loading the program and its libraries. The child also reports the
 // top of its main(), so the time spent before main() shows separately.
-#include "platform/qtservices.h"
 #include "timing.h"
 #include "ui/fonts.h"
-#include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -82,13 +81,8 @@ int startOnce(int argc, char *argv[], bool program)
         return reportFirstFrame(app, window, mainStarted);
     }
     ui::prepareApplication();
-    platform::QtDialogs dialogs;
-    platform::QtClipboard clipboard;
-    platform::QtTextFiles files;
-    platform::QtShell shell;
-    ui::MainWindow window({ dialogs, clipboard, files, shell });
-    dialogs.setParentWindow(&window);
-    return reportFirstFrame(app, window, mainStarted);
+    ui::Program quorvane;
+    return reportFirstFrame(app, quorvane.window(), mainStarted);
 }
 
 struct Start

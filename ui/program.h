@@ -1,0 +1,25 @@
+#pragma once
+
+#include "mainwindow.h"
+#include "platform/qtservices.h"
+
+namespace ui {
+
+// The main window on the real desktop, with the Qt implementations of the
+// services it needs. Create it after prepareApplication().
+class Program
+{
+public:
+    Program() { m_dialogs.setParentWindow(&m_window); }
+
+    MainWindow &window() { return m_window; }
+
+private:
+    platform::QtDialogs m_dialogs;
+    platform::QtClipboard m_clipboard;
+    platform::QtTextFiles m_files;
+    platform::QtShell m_shell;
+    MainWindow m_window{ { m_dialogs, m_clipboard, m_files, m_shell } };
+};
+
+} // namespace ui
