@@ -87,7 +87,8 @@ const Box kBoxes[] = {
 };
 // clang-format on
 
-constexpr const char *kFontFile = "/usr/share/fonts/truetype/paratype/PTS55F.ttf";
+// The program's own copy of its default font.
+constexpr const char *kFontFile = TEXTFIT_FONT;
 constexpr double kLengthTolerance = 0.10;
 
 int twipsToPixels(int twips)
