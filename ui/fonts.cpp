@@ -68,17 +68,17 @@ void prepareApplication()
     QApplication::setFont(makeFont({ kSansSerif, kDefaultPoints }));
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &wanted)
 {
-    if (spec.face.isEmpty())
+    if (wanted.face.isEmpty())
         return QApplication::font();
-    const Substitute &substitute = substituteFor(spec.face);
-    QFont font(spec.face.toString());
-    font.setPixelSize(pixelsForPoints(spec.points * substitute.scale));
+    const Substitute &substitute = substituteFor(wanted.face);
+    QFont font(wanted.face.toString());
+    font.setPixelSize(pixelsForPoints(wanted.points * substitute.scale));
     if (substitute.tracking != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, substitute.tracking);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -26,6 +26,6 @@ inline constexpr QStringView kComic = u"Comic Sans MS";
 // Call once, after the application object exists and before any window.
 void prepareApplication();
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &wanted);
 
 } // namespace ui

@@ -114,7 +114,7 @@ void Kit::fill(const QPainterPath &path, const Material &m, Shade shade)
         QLinearGradient g(b.topLeft(), b.bottomLeft());
         g.setColorAt(0, m.mid);
         g.setColorAt(0.18, m.hi);
-        g.setColorAt(0.3, m.spec);
+        g.setColorAt(0.3, m.specular);
         g.setColorAt(0.42, m.hi);
         g.setColorAt(0.62, m.mid);
         g.setColorAt(1, m.lo);
@@ -125,7 +125,7 @@ void Kit::fill(const QPainterPath &path, const Material &m, Shade shade)
         QLinearGradient g(b.topLeft(), b.topRight());
         g.setColorAt(0, m.mid);
         g.setColorAt(0.2, m.hi);
-        g.setColorAt(0.32, m.spec);
+        g.setColorAt(0.32, m.specular);
         g.setColorAt(0.45, m.hi);
         g.setColorAt(0.7, m.mid);
         g.setColorAt(1, m.lo);
@@ -135,7 +135,7 @@ void Kit::fill(const QPainterPath &path, const Material &m, Shade shade)
     case Shade::Dome: {
         const QPointF focus(b.left() + b.width() * 0.34, b.top() + b.height() * 0.3);
         QRadialGradient g(focus, std::max(b.width(), b.height()) * 0.85, focus);
-        g.setColorAt(0, m.spec);
+        g.setColorAt(0, m.specular);
         g.setColorAt(0.18, m.hi);
         g.setColorAt(0.55, m.mid);
         g.setColorAt(1, m.lo);
@@ -541,7 +541,7 @@ void Kit::can(double cx, double top, double r, double h, const Material &m)
     outline(side);
     const QPainterPath cap = ellipse(QPointF(cx, top), r, ry);
     QLinearGradient g(QPointF(cx - r, top - ry), QPointF(cx + r, top + ry));
-    g.setColorAt(0, m.spec);
+    g.setColorAt(0, m.specular);
     g.setColorAt(0.5, m.hi);
     g.setColorAt(1, m.mid);
     p.fillPath(cap, g);

@@ -16,7 +16,7 @@ struct Material
     QColor hi; // lit top edge
     QColor mid; // body colour
     QColor lo; // shadowed underside
-    QColor spec; // specular streak
+    QColor specular; // the bright streak of a reflection
 };
 
 namespace mat {
