@@ -22,10 +22,6 @@ void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs 
         platform::MessageIcon::Information);
 }
 
-} // namespace exporting
-
-namespace exporting {
-
 QString bindFileName()
 {
     return QStringLiteral("Бинд покупки выбранного оружия.txt");
