@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <functional>
-
 struct FakeDialogs : platform::Dialogs
 {
     struct Call
@@ -24,14 +22,10 @@ struct FakeDialogs : platform::Dialogs
     QList<Call> calls;
     // Answers of the text-input box, in order; Cancel (empty text) when none is left.
     QStringList answers;
-    // Runs inside a message box, as a user could act while it is open.
-    std::function<void()> whileMessageOpen;
 
     void showMessage(const QString &title, const QString &text, platform::MessageIcon icon) override
     {
         calls.append({ Call::Message, title, text, icon });
-        if (whileMessageOpen)
-            whileMessageOpen();
     }
     QString askText(const QString &title, const QString &prompt) override
     {

@@ -8,36 +8,26 @@ program=$1
 out=$2
 mkdir -p "$out"
 
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xauth xdotool import compare; do
     command -v "$tool" >/dev/null || { echo "missing $tool (script/test installs it)"; exit 1; }
 done
 
-# A free display number: the X server refuses one that is taken.
-for number in $(seq 91 140); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-done
-export DISPLAY=:$number
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../script/xserver"
+work=$(mktemp -d)
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    kill "${QUORVANE_XVFB_PID:-}" 2>/dev/null || true
+    rm -rf "$work"
 }
 trap cleanup EXIT
-
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+quorvane_start_xvfb "$work" 1024x768x24
 
 unset QT_QPA_PLATFORM
 "$program" &
 program_pid=$!
 
-window=
-for _ in $(seq 200); do
-    window=$(xdotool search --name '^Quorvane$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(quorvane_wait_for_window Quorvane)
 [ -n "$window" ] || { echo "FAIL: no window titled Quorvane appeared"; exit 1; }
 sleep 0.5
 import -window root "$out/start.png"

@@ -197,9 +197,8 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::buildPages()
 {
-    if (m_pagesBuilt)
+    if (m_sections.front().page)
         return;
-    m_pagesBuilt = true;
     for (SectionWidgets &section : m_sections) {
         section.page = new SectionPage(*section.row, section.viewport);
         section.page->stackUnder(section.scrollBar);

@@ -97,7 +97,6 @@ private:
     QLabel *m_keyHint = nullptr;
     QPointer<AboutBox> m_about;
     bool m_pagesRequested = false;
-    bool m_pagesBuilt = false;
 };
 
 } // namespace ui

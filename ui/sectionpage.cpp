@@ -35,6 +35,14 @@ QFrame *makeFrame(QWidget *parent, QStringView name, Twips box)
     return frame;
 }
 
+// Rows give positions on the page, also for the buttons inside a frame.
+void placeOnPage(QWidget *page, QWidget *widget, QStringView name, Twips box)
+{
+    place(widget, name, box);
+    if (widget->parentWidget() != page)
+        widget->move(widget->pos() - widget->parentWidget()->pos());
+}
+
 } // namespace
 
 SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
@@ -87,8 +95,7 @@ SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
         connect(m_quantityGroup, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
         for (const QuantityRow &row : kQuantityButtons) {
             auto *button = new Selector<QRadioButton>(row.caption.toString(), m_quantityFrame);
-            place(button, row.name, row.box);
-            button->move(button->pos() - m_quantityFrame->pos());
+            placeOnPage(this, button, row.name, row.box);
             setColours(button, kQuantityColour, kPageColour);
             m_quantityGroup->addButton(button);
         }
@@ -125,10 +132,7 @@ void SectionPage::addItem(const ItemRow &item, QButtonGroup *radioGroup)
         selector = new Selector<QCheckBox>(this);
         m_checks->addButton(selector);
     }
-    // Rows give page positions, also for buttons inside a frame.
-    place(selector, item.selector, item.selectorBox);
-    if (selector->parentWidget() != this)
-        selector->move(selector->pos() - selector->parentWidget()->pos());
+    placeOnPage(this, selector, item.selector, item.selectorBox);
     setColours(selector, kNameColour, kPageColour);
     // The selector has no caption of its own; assistive tools read the item's name.
     selector->setAccessibleName(item.name.toString());
