@@ -25,6 +25,7 @@ struct SilentDialogs : platform::Dialogs
 {
     void showMessage(const QString &, const QString &, platform::MessageIcon) override { }
     QString askText(const QString &, const QString &) override { return QString(); }
+    int askChoice(const QString &, const QString &, const QStringList &) override { return 0; }
 };
 
 struct FilesIn : platform::QtTextFiles

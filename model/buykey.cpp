@@ -1,9 +1,13 @@
 #include "buykey.h"
 
+#include "keynames.h"
 #include "platform/services.h"
 #include "purchase.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 
 namespace model {
 
@@ -17,12 +21,51 @@ QString keyPrompt()
         + QStringLiteral("Можно также Enter, F7 и т.д.");
 }
 
+// The key as the check box names it: a name this long is no key's anyway, and
+// the box keeps a sensible width.
+QString shownKey(const QString &key)
+{
+    constexpr qsizetype kLongest = 32;
+    if (key.size() <= kLongest)
+        return key;
+    qsizetype cut = kLongest - 1;
+    if (key.at(cut - 1).isHighSurrogate())
+        --cut;
+    return key.left(cut) + u'…';
+}
+
+// The game ignores a bind to a key name it does not know, without a word to
+// the player. Asks what to do: take the name most likely meant, keep the key
+// as typed, or cancel (no value).
+std::optional<QString> checkUnknownKey(const QString &typed, platform::Dialogs &dialogs)
+{
+    const QString likely = likelyKeyName(typed);
+    QString text = QStringLiteral("Игра не знает клавишу «%1», и бинд на неё молча не сработает.")
+                       .arg(shownKey(typed));
+    QStringList buttons;
+    if (likely.isEmpty()) {
+        text += QStringLiteral("\rИгра понимает названия вроде F5, KP_END, MOUSE4 и MWHEELUP.");
+    } else {
+        text += QStringLiteral("\rВозможно, имелась в виду клавиша %1.").arg(likely);
+        buttons.append(QStringLiteral("Назначить ") + likely);
+    }
+    buttons.append(QStringLiteral("Оставить как есть"));
+    buttons.append(QStringLiteral("Отмена"));
+
+    const int pressed = dialogs.askChoice(QStringLiteral("Проверка клавиши"), text, buttons);
+    if (!likely.isEmpty() && pressed == 0)
+        return likely;
+    if (pressed == buttons.size() - 2)
+        return typed;
+    return std::nullopt;
+}
+
 } // namespace
 
 void promptBuyKey(
     PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet)
 {
-    const QString answer = dialogs.askText(QStringLiteral("Назначение кнопки"), keyPrompt());
+    QString answer = dialogs.askText(QStringLiteral("Назначение кнопки"), keyPrompt());
     // A quotation mark would close the key's quoted field early and turn the
     // rest of the console line into commands of the user's making; a line
     // break would split the line, in the console and in the text file.
@@ -34,6 +77,12 @@ void promptBuyKey(
                            "и другие управляющие символы!"),
             platform::MessageIcon::Critical);
         return;
+    }
+    if (!answer.isEmpty() && !isGameKeyName(answer)) {
+        const std::optional<QString> checked = checkUnknownKey(answer, dialogs);
+        if (!checked)
+            return;
+        answer = *checked;
     }
     selection.key = answer;
     if (keySet)

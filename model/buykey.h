@@ -1,5 +1,6 @@
-// Naming the buy key: the prompt behind "назначить" and the check that both
-// exports make before they compose the line.
+// Naming the buy key: the prompt behind "назначить", which warns of a name the
+// game does not know, and the check that both exports make before they
+// compose the line.
 #pragma once
 
 #include <functional>

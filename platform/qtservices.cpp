@@ -72,6 +72,29 @@ QString QtDialogs::askText(const QString &title, const QString &prompt)
     return dialog.textValue();
 }
 
+int QtDialogs::askChoice(const QString &title, const QString &text, const QStringList &buttons)
+{
+    Q_ASSERT(!buttons.isEmpty());
+    QMessageBox box(
+        QMessageBox::Warning, title, displayedLines(text), QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    // The roles only let the desktop order the row its own way; which button
+    // is which comes from the caller's order.
+    QList<QAbstractButton *> added;
+    for (const QString &caption : buttons) {
+        const bool last = added.size() == buttons.size() - 1;
+        QPushButton *button =
+            box.addButton(caption, last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        if (added.isEmpty())
+            box.setDefaultButton(button);
+        added.append(button);
+    }
+    box.setEscapeButton(added.last());
+    box.exec();
+    const qsizetype pressed = added.indexOf(box.clickedButton());
+    return int(pressed >= 0 ? pressed : added.size() - 1);
+}
+
 void QtClipboard::clear()
 {
     QGuiApplication::clipboard()->clear();

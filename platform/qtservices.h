@@ -15,6 +15,7 @@ public:
 
     void showMessage(const QString &title, const QString &text, MessageIcon icon) override;
     QString askText(const QString &title, const QString &prompt) override;
+    int askChoice(const QString &title, const QString &text, const QStringList &buttons) override;
 
 private:
     QPointer<QWidget> m_parent;

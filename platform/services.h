@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QUrl;
 
@@ -25,6 +26,11 @@ public:
     virtual void showMessage(const QString &title, const QString &text, MessageIcon icon) = 0;
     // Modal text-input box with an empty default answer; empty text on Cancel.
     virtual QString askText(const QString &title, const QString &prompt) = 0;
+    // Modal warning box with a row of buttons: the first is the default
+    // (Return), the last answers Escape and the closing of the box. Returns
+    // the index of the button pressed.
+    virtual int askChoice(
+        const QString &title, const QString &text, const QStringList &buttons) = 0;
 };
 
 class Clipboard

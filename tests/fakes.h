@@ -13,15 +13,19 @@ struct FakeDialogs : platform::Dialogs
 {
     struct Call
     {
-        enum Kind { Message, Prompt } kind;
+        enum Kind { Message, Prompt, Choice } kind;
         QString title;
         QString text;
         platform::MessageIcon icon = platform::MessageIcon::Information;
+        QStringList buttons = {};
     };
 
     QList<Call> calls;
     // Answers of the text-input box, in order; Cancel (empty text) when none is left.
     QStringList answers;
+    // Captions of the buttons pressed in the warning boxes, in order; the last
+    // button (Escape) when none is left.
+    QStringList choices;
 
     void showMessage(const QString &title, const QString &text, platform::MessageIcon icon) override
     {
@@ -31,6 +35,14 @@ struct FakeDialogs : platform::Dialogs
     {
         calls.append({ Call::Prompt, title, prompt });
         return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    int askChoice(const QString &title, const QString &text, const QStringList &buttons) override
+    {
+        calls.append({ Call::Choice, title, text, platform::MessageIcon::Information, buttons });
+        const qsizetype pressed =
+            choices.isEmpty() ? buttons.size() - 1 : buttons.indexOf(choices.takeFirst());
+        Q_ASSERT_X(pressed >= 0, "FakeDialogs", "the script presses a button the box lacks");
+        return int(pressed);
     }
 
     // The titles of the boxes shown, in order: a quick view of a sequence.

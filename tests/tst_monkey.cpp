@@ -71,6 +71,7 @@ const QStringList kKeys = {
     QString(QChar(0)) + "F9",
     "<b>F10</b>",
     QString::fromUtf8("ё"),
+    QString::fromUtf8("А5"),
 };
 
 const QString kBlank = QStringLiteral("     ");
@@ -244,6 +245,9 @@ void TestMonkey::randomWalk()
     for (int step = 0; step < steps; ++step) {
         f.dialogs.calls.clear();
         f.dialogs.answers = { kKeys.at(random.bounded(kKeys.size())) };
+        // A name the game does not know: kept as typed, or the key stays.
+        f.dialogs.choices = { random.bounded(2) ? QStringLiteral("Оставить как есть")
+                                                : QStringLiteral("Отмена") };
         const QString lineBefore = f.bindLine();
         QString action;
 

@@ -271,8 +271,10 @@ void TestWindow::clipboardThroughMenu()
 {
     WindowFixture f;
     f.dialogs.answers = { QStringLiteral("<b>F5</b>") };
+    f.dialogs.choices = { QStringLiteral("Оставить как есть") };
     f.action("create")->trigger();
-    QCOMPARE(f.dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
+    QCOMPARE(f.dialogs.titles(),
+        (QStringList{ "Ошибка", "Назначение кнопки", "Проверка клавиши", "Создание бинда" }));
     QCOMPARE(f.clipboard.text, R"(bind "<b>F5</b>" "buy usp;buy glock;")");
     // Shown as typed, never as markup.
     QCOMPARE(f.find<QLabel>("Label61")->text(), "<b>F5</b>");
@@ -323,6 +325,8 @@ void TestWindow::badKeys()
     WindowFixture f;
     f.window.showSection(Section::Armour);
     f.dialogs.answers = { "F1", answer };
+    // Past the warning about a name the game does not know, as typed.
+    f.dialogs.choices = { QStringLiteral("Оставить как есть") };
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     QCOMPARE(f.window.purchase().selection().key, key);

@@ -1,0 +1,61 @@
+// The Qt boxes behind the program's dialogs, answered from the keyboard.
+#include "platform/qtservices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choiceKeys_data();
+    void choiceKeys();
+};
+
+void TestDialogs::choiceKeys_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("pressed");
+
+    const QStringList three = { "Назначить F5", "Оставить как есть", "Отмена" };
+    const QStringList two = { "Оставить как есть", "Отмена" };
+    QTest::newRow("return-presses-first") << three << int(Qt::Key_Return) << 0;
+    QTest::newRow("escape-presses-last") << three << int(Qt::Key_Escape) << 2;
+    QTest::newRow("two-return-presses-first") << two << int(Qt::Key_Return) << 0;
+    QTest::newRow("two-escape-presses-last") << two << int(Qt::Key_Escape) << 1;
+}
+
+void TestDialogs::choiceKeys()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(int, key);
+    QFETCH(int, pressed);
+
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList captions;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        icon = box->icon();
+        text = box->text();
+        for (const QAbstractButton *button : box->buttons())
+            captions.append(button->text());
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    platform::QtDialogs dialogs;
+    QCOMPARE(dialogs.askChoice("Проверка клавиши", "<b>А5</b>\rВторая строка", buttons), pressed);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(text, "<b>А5</b>\nВторая строка");
+    captions.sort();
+    buttons.sort();
+    QCOMPARE(captions, buttons);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
