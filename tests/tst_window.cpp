@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTextDocumentFragment>
 #include <QUrlQuery>
 
 using ui::Section;
@@ -62,6 +63,8 @@ private slots:
     void scrollOffsets();
     void wheelOverPageScrolls();
     void keyButtonCancelled();
+    void keyLabelTooltip_data();
+    void keyLabelTooltip();
     void clipboardThroughMenu();
     void badKeys_data();
     void badKeys();
@@ -265,6 +268,42 @@ void TestWindow::keyButtonCancelled()
     QVERIFY(f.find("Label60")->isVisible());
     QCOMPARE(f.find<QLabel>("Label61")->text(), QString());
     QCOMPARE(f.dialogs.titles(), (QStringList{ "Назначение кнопки", "Назначение кнопки" }));
+}
+
+// Label61 is 40 pixels wide: a key that does not fit shows whole on hover.
+void TestWindow::keyLabelTooltip_data()
+{
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("tooltip");
+
+    QTest::newRow("short-after-long-has-none") << "MWHEELDOWN"
+                                               << "F5" << false;
+    QTest::newRow("long-name") << "F5"
+                               << "SCROLLLOCKTOGGLE" << true;
+    QTest::newRow("markup-shown-as-typed") << "F5"
+                                           << "<i>KP_ENTER</i>" << true;
+}
+
+void TestWindow::keyLabelTooltip()
+{
+    QFETCH(QString, previous);
+    QFETCH(QString, key);
+    QFETCH(bool, tooltip);
+
+    WindowFixture f;
+    f.window.showSection(Section::Pistols);
+    f.dialogs.answers = { previous, key };
+    f.dialogs.choices = { QStringLiteral("Оставить как есть") };
+    QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
+    QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
+    auto *label = f.find<QLabel>("Label61");
+    QCOMPARE(label->text(), key);
+    // Shown the way Qt shows a tooltip: as rich text when it looks like it.
+    const QString tip = label->toolTip();
+    const QString shown =
+        Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    QCOMPARE(shown, tooltip ? key : QString());
 }
 
 void TestWindow::clipboardThroughMenu()

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 
 #include <QStyle>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace ui {
@@ -264,6 +265,13 @@ void MainWindow::keySet(const QString &key)
 {
     m_keyCaption->show();
     m_keyLabel->setText(key);
+    // The label is narrow: a longer name shows whole on hover, as typed, never
+    // as markup.
+    const bool fits =
+        m_keyLabel->fontMetrics().horizontalAdvance(key) <= m_keyLabel->contentsRect().width();
+    const QString whole =
+        Qt::mightBeRichText(key) ? Qt::convertFromPlainText(key, Qt::WhiteSpacePre) : key;
+    m_keyLabel->setToolTip(fits ? QString() : whole);
 }
 
 void MainWindow::promptBuyKey()
