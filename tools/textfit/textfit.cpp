@@ -2,11 +2,13 @@
 // boxes the item pages show them in.
 //
 // For every item it checks the file's form (UTF-8 without BOM, LF paragraph
-// breaks, exactly one LF at the end, no empty paragraphs, plain spaces only,
-// no hyphen used as a dash, no straight quotes), the paragraph count, the
-// length as the program counts it (UTF-16 code units, each paragraph break as
-// CR LF = 2, trailing breaks not counted) within 10 % of the target, and that
-// the wrapped text fits its description box in PT Sans Regular at 11 px.
+// breaks, exactly one LF at the end, no empty paragraphs, plain spaces except
+// a no-break space that keeps a number with its word or a dash off the start
+// of a line, no hyphen used as a dash, no straight quotes), the paragraph
+// count, the length as the program counts it (UTF-16 code units, each
+// paragraph break as CR LF = 2, trailing breaks not counted) within 10 % of
+// the target, and that the wrapped text fits its description box in PT Sans
+// Regular at 11 px.
 //
 // Usage: QT_QPA_PLATFORM=offscreen textfit [--lines] [DIR]
 //   DIR      folder with the <item>.txt files (default: the repository's
@@ -108,6 +110,25 @@ int programLength(const QStringList &paragraphs)
     return length;
 }
 
+// A no-break space (U+00A0) belongs only between a number and its word
+// («28 патронов») or before a dash, so that a line break neither parts the
+// number from its word nor starts a line with the dash. Returns the
+// neighbourhood of every other one.
+QStringList strayNoBreakSpaces(const QString &text)
+{
+    QStringList strays;
+    for (qsizetype i = text.indexOf(QChar(0x00A0)); i >= 0;
+         i = text.indexOf(QChar(0x00A0), i + 1)) {
+        const bool digitBefore = i > 0 && text.at(i - 1).isDigit();
+        const bool digitAfter = i + 1 < text.size() && text.at(i + 1).isDigit();
+        const bool dashAfter = i + 1 < text.size() && text.at(i + 1) == QChar(0x2014);
+        if (!digitBefore && !digitAfter && !dashAfter)
+            strays << QStringLiteral("«%1»").arg(
+                text.mid(qMax<qsizetype>(0, i - 8), 17).replace(QChar(0x00A0), QLatin1Char('_')));
+    }
+    return strays;
+}
+
 // Problems with the file's form; an empty list when it is clean.
 QStringList formProblems(const QByteArray &bytes, const QString &text)
 {
@@ -120,9 +141,13 @@ QStringList formProblems(const QByteArray &bytes, const QString &text)
         problems << "does not end with LF";
     else if (bytes.endsWith("\n\n"))
         problems << "ends with more than one LF";
-    if (text.contains(QChar(0x00A0)) || text.contains(QChar(0x202F))
-        || text.contains(QChar(0x2007)))
-        problems << "contains a non-breaking space";
+    if (text.contains(QChar(0x202F)) || text.contains(QChar(0x2007)))
+        problems << "contains a narrow or figure space";
+    if (const QStringList strays = strayNoBreakSpaces(text); !strays.isEmpty())
+        problems << QStringLiteral("no-break space away from a number or a dash: %1")
+                        .arg(strays.join(QLatin1String(", ")));
+    if (text.contains(QStringLiteral(" \u2014")))
+        problems << "plain space before a dash (a no-break space keeps it off the start of a line)";
     if (text.contains(QLatin1Char('\t')))
         problems << "contains a tab";
     if (text.contains(QLatin1String("  ")))
