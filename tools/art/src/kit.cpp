@@ -10,6 +10,8 @@
 namespace mat {
 const Material blued{ QColor(0x80, 0x87, 0x91), QColor(0x3a, 0x3e, 0x45), QColor(0x16, 0x18, 0x1c),
     QColor(0xc4, 0xcb, 0xd4) };
+const Material blackSteel{ QColor(0x6c, 0x70, 0x76), QColor(0x2a, 0x2c, 0x30),
+    QColor(0x0f, 0x10, 0x12), QColor(0xa2, 0xa8, 0xb0) };
 const Material steel{ QColor(0xa9, 0xaf, 0xb6), QColor(0x62, 0x68, 0x70), QColor(0x2a, 0x2d, 0x32),
     QColor(0xe6, 0xea, 0xee) };
 const Material stainless{ QColor(0xe4, 0xe7, 0xea), QColor(0xa3, 0xa9, 0xb0),
@@ -294,6 +296,41 @@ void Kit::grain(const QPainterPath &area, int seed)
     p.restore();
 }
 
+void Kit::facet(const QPainterPath &band, double strength)
+{
+    const QRectF b = band.boundingRect();
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, QColor(255, 255, 255, int(120 * strength)));
+    g.setColorAt(0.45, QColor(255, 255, 255, int(50 * strength)));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillPath(band, g);
+    const QPointF a(b.left() + 0.5 * px, b.bottom()), c(b.right() - 0.5 * px, b.bottom());
+    groove(a, c, 0.6 * strength);
+}
+
+void Kit::checkered(const QPainterPath &panel, const Material &m, double step)
+{
+    part(panel, m);
+    checker(panel, step, 70);
+}
+
+void Kit::castShadow(QPointF a, QPointF b, double thickness)
+{
+    const QPointF c = (a + b) / 2;
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    QRadialGradient g(QPointF(0, 0), 1);
+    g.setColorAt(0, QColor(0, 0, 0, 120));
+    g.setColorAt(0.6, QColor(0, 0, 0, 60));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.save();
+    p.translate(c);
+    p.rotate(qRadiansToDegrees(std::atan2(d.y(), d.x())));
+    p.scale(len / 2 + thickness, thickness);
+    p.fillRect(QRectF(-1, -1, 2, 2), g);
+    p.restore();
+}
+
 void Kit::tube(double x0, double x1, double yc, double d, const Material &m)
 {
     part(box(x0, yc - d / 2, x1 - x0, d, std::min(d * 0.2, 1.2)), m, Shade::Tube);
@@ -402,14 +439,59 @@ void Kit::rail(double x0, double x1, double yTop, double h)
     part(path, mat::blued, Shade::Flat);
 }
 
-void Kit::trigger(QPointF pivot, double len)
+void Kit::trigger(QPointF pivot, double len, bool safetyBlade)
 {
     QPainterPath path;
     path.moveTo(pivot + QPointF(-len * 0.12, 0));
     path.quadTo(pivot + QPointF(len * 0.28, len * 0.45), pivot + QPointF(-len * 0.1, len));
     path.quadTo(pivot + QPointF(len * 0.02, len * 0.45), pivot + QPointF(-len * 0.32, 0));
     path.closeSubpath();
-    part(path, mat::steel, Shade::Flat);
+    part(path, safetyBlade ? mat::polymer : mat::steel, Shade::Flat);
+    if (safetyBlade) {
+        // The small blade in the trigger's face that must be pressed first.
+        part(box(pivot.x() - len * 0.02, pivot.y() + len * 0.3, len * 0.16, len * 0.42, len * 0.05),
+            mat::polymerGrey, Shade::Upright);
+    }
+}
+
+void Kit::hammer(QPointF pivot, double h, bool ring)
+{
+    const QPointF o = pivot;
+    const QPainterPath spur =
+        rounded({ o + QPointF(h * 0.25, h * 0.15), o + QPointF(h * 0.1, -h * 0.6),
+                    o + QPointF(-h * 0.3, -h * 0.92), o + QPointF(-h * 0.6, -h * 0.8),
+                    o + QPointF(-h * 0.32, h * 0.1) },
+            h * 0.18);
+    QPainterPath shape = spur;
+    if (ring)
+        shape = shape.subtracted(ellipse(o + QPointF(-h * 0.3, -h * 0.55), h * 0.14, h * 0.16));
+    part(shape, mat::steel);
+    for (double t = 0.3; t <= 0.8; t += 0.25)
+        groove(o + QPointF(-h * (0.45 + t * 0.1), -h * (0.95 - t * 0.25)),
+            o + QPointF(-h * (0.62 - t * 0.1), -h * (0.75 - t * 0.3)), 0.5);
+}
+
+void Kit::lever(QPointF pivot, QPointF tip, double w, const Material &m)
+{
+    const QPointF d = tip - pivot;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / len, d.x() / len);
+    part(rounded(
+             { pivot + n * w * 0.5, tip + n * w * 0.35, tip - n * w * 0.35, pivot - n * w * 0.5 },
+             w * 0.3),
+        m);
+    part(ellipse(pivot, w * 0.62, w * 0.62), m, Shade::Dome);
+}
+
+void Kit::rearSight(double x0, double x1, double yBase, double h, const Material &m)
+{
+    const double w = x1 - x0;
+    part(rounded({ { x0, yBase }, { x0 + w * 0.1, yBase - h }, { x1 - w * 0.1, yBase - h },
+                     { x1, yBase } },
+             std::min(1.0, h * 0.3)),
+        m);
+    // The notch the eye looks through.
+    slot(box(x0 + w * 0.42, yBase - h - 0.2 * px, w * 0.16, h * 0.55, 0.3 * px));
 }
 
 void Kit::guard(const QPainterPath &outer, const QPainterPath &inner, const Material &m)

@@ -2,7 +2,7 @@
 // sight and gas tube over the barrel.
 #include "catalog.h"
 
-QUORVANE_PLATE(ak47, 250)
+QUORVANE_PLATE(ak47, 250, sizing::span())
 {
     // Barrel, cleaning rod and gas tube.
     k.tube(140, 244, 41, 6.5);

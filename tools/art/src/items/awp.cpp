@@ -2,7 +2,7 @@
 // and a muzzle brake.
 #include "catalog.h"
 
-QUORVANE_PLATE(awp, 261)
+QUORVANE_PLATE(awp, 261, sizing::span())
 {
     k.tube(140, 240, 34, 8);
     k.muzzleBrake(234, 256, 34, 12);

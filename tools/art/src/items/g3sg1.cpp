@@ -2,7 +2,7 @@
 // claw mount, straight box magazine, cheek-piece stock and a bipod.
 #include "catalog.h"
 
-QUORVANE_PLATE(g3sg1, 261)
+QUORVANE_PLATE(g3sg1, 261, sizing::span())
 {
     k.tube(196, 246, 36, 6.5);
     k.flashHider(240, 256, 36, 8);

@@ -2,7 +2,7 @@
 // stock, ventilated handguard and tall protected front sight.
 #include "catalog.h"
 
-QUORVANE_PLATE(galil, 261)
+QUORVANE_PLATE(galil, 261, sizing::span())
 {
     k.tube(150, 244, 38, 6.5);
     k.flashHider(238, 254, 38, 8);

@@ -2,7 +2,7 @@
 // carrying handle over the barrel and a folding bipod.
 #include "catalog.h"
 
-QUORVANE_PLATE(m249, 208)
+QUORVANE_PLATE(m249, 208, sizing::span())
 {
     k.tube(150, 240, 33, 7.5);
     k.flashHider(236, 250, 33, 9);

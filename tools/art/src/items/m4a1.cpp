@@ -2,7 +2,7 @@
 // handguard, triangular front sight and a threaded muzzle, its silencer beside it.
 #include "catalog.h"
 
-QUORVANE_PLATE(m4a1, 234)
+QUORVANE_PLATE(m4a1, 234, sizing::span())
 {
     k.silencer(146, 222, 66, 13);
     k.threaded(136, 146, 66, 5);

@@ -2,7 +2,7 @@
 // wire stock and a threaded barrel.
 #include "catalog.h"
 
-QUORVANE_PLATE(mac10, 170)
+QUORVANE_PLATE(mac10, 170, sizing::machinePistol(295))
 {
     k.threaded(118, 138, 24, 8);
     k.straightMag({ 46, 86 }, { 62, 86 }, 36, -2, mat::blued);

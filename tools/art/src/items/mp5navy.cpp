@@ -2,7 +2,7 @@
 // curved magazine, paddle trigger group and fixed stock.
 #include "catalog.h"
 
-QUORVANE_PLATE(mp5navy, 261)
+QUORVANE_PLATE(mp5navy, 261, sizing::smg(680))
 {
     k.tube(180, 224, 40, 6);
     k.part(Kit::box(218, 36, 8, 8, 1.2), mat::blued);

@@ -2,7 +2,7 @@
 // the bolt handle turns down behind the scope.
 #include "catalog.h"
 
-QUORVANE_PLATE(scout, 261)
+QUORVANE_PLATE(scout, 261, sizing::span())
 {
     k.tube(126, 252, 31, 4.5);
     k.part(Kit::box(248, 28.5, 5, 5, 0.8), mat::blued);

@@ -2,7 +2,7 @@
 // translucent magazine, long heavy barrel and a bipod.
 #include "catalog.h"
 
-QUORVANE_PLATE(sg550, 195)
+QUORVANE_PLATE(sg550, 195, sizing::span())
 {
     k.tube(160, 244, 34, 6.5);
     k.flashHider(240, 254, 34, 8);

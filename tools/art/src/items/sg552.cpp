@@ -2,7 +2,7 @@
 // magazine and a short handguard.
 #include "catalog.h"
 
-QUORVANE_PLATE(sg552, 209)
+QUORVANE_PLATE(sg552, 209, sizing::span())
 {
     k.tube(164, 200, 34, 6);
     k.flashHider(196, 210, 34, 7.5);

@@ -2,7 +2,7 @@
 // stock.
 #include "catalog.h"
 
-QUORVANE_PLATE(ump45, 261)
+QUORVANE_PLATE(ump45, 261, sizing::smg(690))
 {
     k.tube(196, 230, 30, 7);
     k.part(Kit::box(224, 26, 8, 8, 1), mat::blued);

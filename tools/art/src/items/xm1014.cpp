@@ -2,7 +2,7 @@
 // railed receiver, and a short plain fore-end over the magazine tube.
 #include "catalog.h"
 
-QUORVANE_PLATE(xm1014, 261)
+QUORVANE_PLATE(xm1014, 261, sizing::span())
 {
     k.tube(118, 252, 27, 8);
     k.part(Kit::ellipse({ 247, 21 }, 1.8, 1.8), mat::brass, Shade::Dome);
