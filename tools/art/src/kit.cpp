@@ -358,6 +358,21 @@ void Kit::silencer(double x0, double x1, double yc, double d)
     glint(QPointF(x0 + l * 0.14, yc - d * 0.22), QPointF(x1 - l * 0.14, yc - d * 0.22), 1.0, 70);
 }
 
+void Kit::looseSilencer(QPointF threadEnd, double length, double d, double tiltDegrees)
+{
+    const double a = qDegreesToRadians(tiltDegrees);
+    const QPointF along(std::cos(a), std::sin(a)), down(-std::sin(a), std::cos(a));
+    const QPointF rest = threadEnd + down * (d * 0.55);
+    castShadow(rest + down * (d * 0.1), rest + along * length + down * (d * 0.1), d * 0.22);
+    const double thread = length * 0.08;
+    p.save();
+    p.translate(threadEnd);
+    p.rotate(tiltDegrees);
+    threaded(0, thread, 0, d * 0.4);
+    silencer(thread, length, 0, d);
+    p.restore();
+}
+
 void Kit::muzzleBrake(double x0, double x1, double yc, double d)
 {
     part(box(x0, yc - d / 2, x1 - x0, d, 1.0 * px), mat::blued, Shade::Tube);
@@ -375,8 +390,8 @@ void Kit::flashHider(double x0, double x1, double yc, double d)
     slot(box(x0 + l * 0.35, yc - d * 0.14, l * 0.6, d * 0.28, 0.4 * px));
 }
 
-void Kit::scope(
-    double x0, double x1, double yc, double d, double bellFront, double bellRear, const Material &m)
+void Kit::scope(double x0, double x1, double yc, double d, double bellFront, double bellRear,
+    const Material &m, double turret)
 {
     const double l = x1 - x0;
     const double rearLen = l * 0.16, rearTaper = l * 0.08;
@@ -384,9 +399,10 @@ void Kit::scope(
     const double r = d / 2, rf = bellFront / 2, rr = bellRear / 2;
     // Elevation turret sits on top of the tube, drawn first so the tube covers its foot.
     const double xm = x0 + l * 0.47;
-    part(box(xm - d * 0.42, yc - r - d * 0.55, d * 0.84, d * 0.75, 0.8 * px), m, Shade::Upright);
-    for (double gx = xm - d * 0.3; gx <= xm + d * 0.3; gx += d * 0.2)
-        groove(QPointF(gx, yc - r - d * 0.5), QPointF(gx, yc - r - d * 0.05), 0.6);
+    const double tw = d * 0.42 * turret, th = d * 0.55 * turret;
+    part(box(xm - tw, yc - r - th, tw * 2, th + d * 0.2, 0.8 * px), m, Shade::Upright);
+    for (double gx = xm - tw * 0.7; gx <= xm + tw * 0.7; gx += tw * 0.45)
+        groove(QPointF(gx, yc - r - th * 0.9), QPointF(gx, yc - r - d * 0.05), 0.6);
     const Pts pts{
         { x0, yc - rr },
         { x0 + rearLen, yc - rr },
@@ -419,8 +435,9 @@ void Kit::scope(
     groove(QPointF(x1 - frontLen * 0.45, yc - rf + px), QPointF(x1 - frontLen * 0.45, yc + rf - px),
         0.6);
     // Windage knob on the near side.
-    part(ellipse(QPointF(xm, yc), d * 0.36, d * 0.36), m, Shade::Dome);
-    p.fillPath(ellipse(QPointF(xm, yc), d * 0.14, d * 0.14), QColor(0, 0, 0, 120));
+    part(ellipse(QPointF(xm, yc), d * 0.36 * turret, d * 0.36 * turret), m, Shade::Dome);
+    p.fillPath(
+        ellipse(QPointF(xm, yc), d * 0.14 * turret, d * 0.14 * turret), QColor(0, 0, 0, 120));
 }
 
 void Kit::scopeRing(double x, double yTube, double d, double yBase, double w)
@@ -428,6 +445,28 @@ void Kit::scopeRing(double x, double yTube, double d, double yBase, double w)
     const double top = yTube - d / 2 - 1.2 * px;
     part(box(x - w / 2, top, w, yBase - top, 0.8 * px), mat::blued, Shade::Flat);
     screw(QPointF(x, yTube + d / 2 + (yBase - yTube - d / 2) * 0.5), std::min(w * 0.22, 1.6 * px));
+}
+
+void Kit::clampMount(double x0, double x1, double yTube, double d, double yBase)
+{
+    const double l = x1 - x0, top = yTube + d * 0.1;
+    part(rounded({ { x0, yBase }, { x0 + l * 0.08, top }, { x1 - l * 0.08, top }, { x1, yBase } },
+             1.2 * px),
+        mat::blued);
+    for (double x : { x0 + l * 0.2, x1 - l * 0.2 })
+        part(box(x - d * 0.35, yTube - d / 2 - 1.2 * px, d * 0.7, top - yTube + d / 2 + 1.2 * px,
+                 0.8 * px),
+            mat::blued);
+    // The two knobs that clamp the mount to the receiver.
+    for (double x : { x0 + l * 0.34, x1 - l * 0.34 }) {
+        const QPointF c(x, (top + yBase) / 2);
+        const double r = (yBase - top) * 0.38;
+        part(ellipse(c, r, r), mat::steel, Shade::Dome);
+        for (double a = 0; a < 180; a += 45) {
+            const QPointF dir(std::cos(qDegreesToRadians(a)), std::sin(qDegreesToRadians(a)));
+            groove(c + dir * r * 0.35, c + dir * r * 0.85, 0.4);
+        }
+    }
 }
 
 void Kit::rail(double x0, double x1, double yTop, double h)
@@ -528,6 +567,29 @@ void Kit::curvedMag(
     Pts outlinePts = front;
     outlinePts.insert(outlinePts.end(), rear.rbegin(), rear.rend());
     const QPainterPath body = poly(outlinePts);
+    if (m.mid.alpha() < 255) {
+        // See-through body: the stacked rounds show inside it.
+        p.save();
+        p.setClipPath(body, Qt::IntersectClip);
+        const double step = w * 0.22;
+        double along = 0, next = step * 0.8;
+        for (int i = 1; i <= n; ++i) {
+            const QPointF c = bezier(s0, s1, s2, double(i) / n);
+            const QPointF d = c - bezier(s0, s1, s2, double(i - 1) / n);
+            along += std::hypot(d.x(), d.y());
+            if (along < next)
+                continue;
+            next += step;
+            const QPointF nrm = normals[size_t(i)];
+            const QPointF dir(nrm.y(), -nrm.x());
+            const QPointF a = c + nrm * w * 0.4, b = c - nrm * w * 0.4;
+            const double r = step * 0.4;
+            part(rounded(
+                     { a - dir * r, b - dir * r * 0.6, b + dir * r * 0.6, a + dir * r }, r * 0.5),
+                mat::brass, Shade::Tube);
+        }
+        p.restore();
+    }
     fill(body, m, Shade::Flat);
     // Side shading across the magazine's width: light towards the front face.
     {
@@ -597,6 +659,19 @@ void Kit::bipodLeg(QPointF top, QPointF foot, double w)
     part(ellipse(foot, w * 0.9, w * 0.55), mat::rubber, Shade::Dome);
 }
 
+void Kit::foldedBipod(double x0, double x1, double y, double w)
+{
+    // Hinge block, then the two legs: the far one shows as a sliver above the near one.
+    for (double dy : { -w * 0.45, 0.0 }) {
+        const Pts leg{ { x0 + w, y + dy }, { x1, y + dy + w * 0.1 }, { x1, y + dy + w },
+            { x0 + w, y + dy + w } };
+        part(rounded(leg, w * 0.3), dy < 0 ? mat::blackSteel : mat::blued, Shade::Tube);
+    }
+    part(ellipse(QPointF(x1 - w * 0.2, y + w * 0.5), w * 0.75, w * 0.6), mat::rubber, Shade::Dome);
+    part(box(x0 - w * 0.4, y - w * 0.7, w * 1.8, w * 1.9, w * 0.3), mat::blued);
+    screw(QPointF(x0 + w * 0.5, y + w * 0.25), w * 0.4);
+}
+
 void Kit::frontPost(double x, double yBase, double h, double w)
 {
     part(poly({ { x - w * 0.8, yBase }, { x - w * 0.35, yBase - h }, { x + w * 0.35, yBase - h },
@@ -604,10 +679,12 @@ void Kit::frontPost(double x, double yBase, double h, double w)
         mat::blued, Shade::Flat);
 }
 
-void Kit::swivel(QPointF c, double r)
+void Kit::swivel(QPointF anchor, double r)
 {
+    const QPointF c = anchor + QPointF(0, r * 1.55);
     p.strokePath(ellipse(c, r, r), QPen(QColor(0x0c, 0x0c, 0x0d), 1.9 * px));
     p.strokePath(ellipse(c, r, r), QPen(QColor(0x80, 0x86, 0x8e), 0.8 * px));
+    part(box(anchor.x() - r * 0.4, anchor.y() - r * 0.2, r * 0.8, r * 0.85, r * 0.2), mat::steel);
 }
 
 void Kit::can(double cx, double top, double r, double h, const Material &m)

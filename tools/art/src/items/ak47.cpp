@@ -73,5 +73,5 @@ QUORVANE_PLATE(ak47, 250, sizing::span())
     k.outline(upper);
     k.part(Kit::box(140, 27, 4, 26, 1), mat::blued);
     k.part(Kit::box(192, 30, 4, 24, 1), mat::blued);
-    k.swivel({ 192, 58 }, 2.5);
+    k.swivel({ 194, 54 }, 2.5);
 }

@@ -7,13 +7,7 @@
 QUORVANE_PLATE(usp, 261, sizing::pistol(230))
 {
     // Silencer, lying on the table in front of the grip, its thread towards the gun.
-    k.castShadow({ 86, 124 }, { 212, 118 }, 7);
-    k.p.save();
-    k.p.translate(86, 106);
-    k.p.rotate(-3);
-    k.threaded(0, 10, 0, 14);
-    k.silencer(10, 128, 0, 34);
-    k.p.restore();
+    k.looseSilencer({ 86, 106 }, 128, 34, -3);
 
     k.hammer({ 2, 30 }, 26, false);
 
