@@ -10,6 +10,8 @@
 namespace mat {
 const Material blued{ QColor(0x80, 0x87, 0x91), QColor(0x3a, 0x3e, 0x45), QColor(0x16, 0x18, 0x1c),
     QColor(0xc4, 0xcb, 0xd4) };
+const Material blackSteel{ QColor(0x6c, 0x70, 0x76), QColor(0x2a, 0x2c, 0x30),
+    QColor(0x0f, 0x10, 0x12), QColor(0xa2, 0xa8, 0xb0) };
 const Material steel{ QColor(0xa9, 0xaf, 0xb6), QColor(0x62, 0x68, 0x70), QColor(0x2a, 0x2d, 0x32),
     QColor(0xe6, 0xea, 0xee) };
 const Material stainless{ QColor(0xe4, 0xe7, 0xea), QColor(0xa3, 0xa9, 0xb0),
@@ -294,6 +296,41 @@ void Kit::grain(const QPainterPath &area, int seed)
     p.restore();
 }
 
+void Kit::facet(const QPainterPath &band, double strength)
+{
+    const QRectF b = band.boundingRect();
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, QColor(255, 255, 255, int(120 * strength)));
+    g.setColorAt(0.45, QColor(255, 255, 255, int(50 * strength)));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillPath(band, g);
+    const QPointF a(b.left() + 0.5 * px, b.bottom()), c(b.right() - 0.5 * px, b.bottom());
+    groove(a, c, 0.6 * strength);
+}
+
+void Kit::checkered(const QPainterPath &panel, const Material &m, double step)
+{
+    part(panel, m);
+    checker(panel, step, 70);
+}
+
+void Kit::castShadow(QPointF a, QPointF b, double thickness)
+{
+    const QPointF c = (a + b) / 2;
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    QRadialGradient g(QPointF(0, 0), 1);
+    g.setColorAt(0, QColor(0, 0, 0, 120));
+    g.setColorAt(0.6, QColor(0, 0, 0, 60));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.save();
+    p.translate(c);
+    p.rotate(qRadiansToDegrees(std::atan2(d.y(), d.x())));
+    p.scale(len / 2 + thickness, thickness);
+    p.fillRect(QRectF(-1, -1, 2, 2), g);
+    p.restore();
+}
+
 void Kit::tube(double x0, double x1, double yc, double d, const Material &m)
 {
     part(box(x0, yc - d / 2, x1 - x0, d, std::min(d * 0.2, 1.2)), m, Shade::Tube);
@@ -321,6 +358,21 @@ void Kit::silencer(double x0, double x1, double yc, double d)
     glint(QPointF(x0 + l * 0.14, yc - d * 0.22), QPointF(x1 - l * 0.14, yc - d * 0.22), 1.0, 70);
 }
 
+void Kit::looseSilencer(QPointF threadEnd, double length, double d, double tiltDegrees)
+{
+    const double a = qDegreesToRadians(tiltDegrees);
+    const QPointF along(std::cos(a), std::sin(a)), down(-std::sin(a), std::cos(a));
+    const QPointF rest = threadEnd + down * (d * 0.55);
+    castShadow(rest + down * (d * 0.1), rest + along * length + down * (d * 0.1), d * 0.22);
+    const double thread = length * 0.08;
+    p.save();
+    p.translate(threadEnd);
+    p.rotate(tiltDegrees);
+    threaded(0, thread, 0, d * 0.4);
+    silencer(thread, length, 0, d);
+    p.restore();
+}
+
 void Kit::muzzleBrake(double x0, double x1, double yc, double d)
 {
     part(box(x0, yc - d / 2, x1 - x0, d, 1.0 * px), mat::blued, Shade::Tube);
@@ -338,8 +390,8 @@ void Kit::flashHider(double x0, double x1, double yc, double d)
     slot(box(x0 + l * 0.35, yc - d * 0.14, l * 0.6, d * 0.28, 0.4 * px));
 }
 
-void Kit::scope(
-    double x0, double x1, double yc, double d, double bellFront, double bellRear, const Material &m)
+void Kit::scope(double x0, double x1, double yc, double d, double bellFront, double bellRear,
+    const Material &m, double turret)
 {
     const double l = x1 - x0;
     const double rearLen = l * 0.16, rearTaper = l * 0.08;
@@ -347,9 +399,10 @@ void Kit::scope(
     const double r = d / 2, rf = bellFront / 2, rr = bellRear / 2;
     // Elevation turret sits on top of the tube, drawn first so the tube covers its foot.
     const double xm = x0 + l * 0.47;
-    part(box(xm - d * 0.42, yc - r - d * 0.55, d * 0.84, d * 0.75, 0.8 * px), m, Shade::Upright);
-    for (double gx = xm - d * 0.3; gx <= xm + d * 0.3; gx += d * 0.2)
-        groove(QPointF(gx, yc - r - d * 0.5), QPointF(gx, yc - r - d * 0.05), 0.6);
+    const double tw = d * 0.42 * turret, th = d * 0.55 * turret;
+    part(box(xm - tw, yc - r - th, tw * 2, th + d * 0.2, 0.8 * px), m, Shade::Upright);
+    for (double gx = xm - tw * 0.7; gx <= xm + tw * 0.7; gx += tw * 0.45)
+        groove(QPointF(gx, yc - r - th * 0.9), QPointF(gx, yc - r - d * 0.05), 0.6);
     const Pts pts{
         { x0, yc - rr },
         { x0 + rearLen, yc - rr },
@@ -382,8 +435,9 @@ void Kit::scope(
     groove(QPointF(x1 - frontLen * 0.45, yc - rf + px), QPointF(x1 - frontLen * 0.45, yc + rf - px),
         0.6);
     // Windage knob on the near side.
-    part(ellipse(QPointF(xm, yc), d * 0.36, d * 0.36), m, Shade::Dome);
-    p.fillPath(ellipse(QPointF(xm, yc), d * 0.14, d * 0.14), QColor(0, 0, 0, 120));
+    part(ellipse(QPointF(xm, yc), d * 0.36 * turret, d * 0.36 * turret), m, Shade::Dome);
+    p.fillPath(
+        ellipse(QPointF(xm, yc), d * 0.14 * turret, d * 0.14 * turret), QColor(0, 0, 0, 120));
 }
 
 void Kit::scopeRing(double x, double yTube, double d, double yBase, double w)
@@ -391,6 +445,28 @@ void Kit::scopeRing(double x, double yTube, double d, double yBase, double w)
     const double top = yTube - d / 2 - 1.2 * px;
     part(box(x - w / 2, top, w, yBase - top, 0.8 * px), mat::blued, Shade::Flat);
     screw(QPointF(x, yTube + d / 2 + (yBase - yTube - d / 2) * 0.5), std::min(w * 0.22, 1.6 * px));
+}
+
+void Kit::clampMount(double x0, double x1, double yTube, double d, double yBase)
+{
+    const double l = x1 - x0, top = yTube + d * 0.1;
+    part(rounded({ { x0, yBase }, { x0 + l * 0.08, top }, { x1 - l * 0.08, top }, { x1, yBase } },
+             1.2 * px),
+        mat::blued);
+    for (double x : { x0 + l * 0.2, x1 - l * 0.2 })
+        part(box(x - d * 0.35, yTube - d / 2 - 1.2 * px, d * 0.7, top - yTube + d / 2 + 1.2 * px,
+                 0.8 * px),
+            mat::blued);
+    // The two knobs that clamp the mount to the receiver.
+    for (double x : { x0 + l * 0.34, x1 - l * 0.34 }) {
+        const QPointF c(x, (top + yBase) / 2);
+        const double r = (yBase - top) * 0.38;
+        part(ellipse(c, r, r), mat::steel, Shade::Dome);
+        for (double a = 0; a < 180; a += 45) {
+            const QPointF dir(std::cos(qDegreesToRadians(a)), std::sin(qDegreesToRadians(a)));
+            groove(c + dir * r * 0.35, c + dir * r * 0.85, 0.4);
+        }
+    }
 }
 
 void Kit::rail(double x0, double x1, double yTop, double h)
@@ -402,14 +478,59 @@ void Kit::rail(double x0, double x1, double yTop, double h)
     part(path, mat::blued, Shade::Flat);
 }
 
-void Kit::trigger(QPointF pivot, double len)
+void Kit::trigger(QPointF pivot, double len, bool safetyBlade)
 {
     QPainterPath path;
     path.moveTo(pivot + QPointF(-len * 0.12, 0));
     path.quadTo(pivot + QPointF(len * 0.28, len * 0.45), pivot + QPointF(-len * 0.1, len));
     path.quadTo(pivot + QPointF(len * 0.02, len * 0.45), pivot + QPointF(-len * 0.32, 0));
     path.closeSubpath();
-    part(path, mat::steel, Shade::Flat);
+    part(path, safetyBlade ? mat::polymer : mat::steel, Shade::Flat);
+    if (safetyBlade) {
+        // The small blade in the trigger's face that must be pressed first.
+        part(box(pivot.x() - len * 0.02, pivot.y() + len * 0.3, len * 0.16, len * 0.42, len * 0.05),
+            mat::polymerGrey, Shade::Upright);
+    }
+}
+
+void Kit::hammer(QPointF pivot, double h, bool ring)
+{
+    const QPointF o = pivot;
+    const QPainterPath spur =
+        rounded({ o + QPointF(h * 0.25, h * 0.15), o + QPointF(h * 0.1, -h * 0.6),
+                    o + QPointF(-h * 0.3, -h * 0.92), o + QPointF(-h * 0.6, -h * 0.8),
+                    o + QPointF(-h * 0.32, h * 0.1) },
+            h * 0.18);
+    QPainterPath shape = spur;
+    if (ring)
+        shape = shape.subtracted(ellipse(o + QPointF(-h * 0.3, -h * 0.55), h * 0.14, h * 0.16));
+    part(shape, mat::steel);
+    for (double t = 0.3; t <= 0.8; t += 0.25)
+        groove(o + QPointF(-h * (0.45 + t * 0.1), -h * (0.95 - t * 0.25)),
+            o + QPointF(-h * (0.62 - t * 0.1), -h * (0.75 - t * 0.3)), 0.5);
+}
+
+void Kit::lever(QPointF pivot, QPointF tip, double w, const Material &m)
+{
+    const QPointF d = tip - pivot;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / len, d.x() / len);
+    part(rounded(
+             { pivot + n * w * 0.5, tip + n * w * 0.35, tip - n * w * 0.35, pivot - n * w * 0.5 },
+             w * 0.3),
+        m);
+    part(ellipse(pivot, w * 0.62, w * 0.62), m, Shade::Dome);
+}
+
+void Kit::rearSight(double x0, double x1, double yBase, double h, const Material &m)
+{
+    const double w = x1 - x0;
+    part(rounded({ { x0, yBase }, { x0 + w * 0.1, yBase - h }, { x1 - w * 0.1, yBase - h },
+                     { x1, yBase } },
+             std::min(1.0, h * 0.3)),
+        m);
+    // The notch the eye looks through.
+    slot(box(x0 + w * 0.42, yBase - h - 0.2 * px, w * 0.16, h * 0.55, 0.3 * px));
 }
 
 void Kit::guard(const QPainterPath &outer, const QPainterPath &inner, const Material &m)
@@ -446,6 +567,29 @@ void Kit::curvedMag(
     Pts outlinePts = front;
     outlinePts.insert(outlinePts.end(), rear.rbegin(), rear.rend());
     const QPainterPath body = poly(outlinePts);
+    if (m.mid.alpha() < 255) {
+        // See-through body: the stacked rounds show inside it.
+        p.save();
+        p.setClipPath(body, Qt::IntersectClip);
+        const double step = w * 0.22;
+        double along = 0, next = step * 0.8;
+        for (int i = 1; i <= n; ++i) {
+            const QPointF c = bezier(s0, s1, s2, double(i) / n);
+            const QPointF d = c - bezier(s0, s1, s2, double(i - 1) / n);
+            along += std::hypot(d.x(), d.y());
+            if (along < next)
+                continue;
+            next += step;
+            const QPointF nrm = normals[size_t(i)];
+            const QPointF dir(nrm.y(), -nrm.x());
+            const QPointF a = c + nrm * w * 0.4, b = c - nrm * w * 0.4;
+            const double r = step * 0.4;
+            part(rounded(
+                     { a - dir * r, b - dir * r * 0.6, b + dir * r * 0.6, a + dir * r }, r * 0.5),
+                mat::brass, Shade::Tube);
+        }
+        p.restore();
+    }
     fill(body, m, Shade::Flat);
     // Side shading across the magazine's width: light towards the front face.
     {
@@ -515,6 +659,19 @@ void Kit::bipodLeg(QPointF top, QPointF foot, double w)
     part(ellipse(foot, w * 0.9, w * 0.55), mat::rubber, Shade::Dome);
 }
 
+void Kit::foldedBipod(double x0, double x1, double y, double w)
+{
+    // Hinge block, then the two legs: the far one shows as a sliver above the near one.
+    for (double dy : { -w * 0.45, 0.0 }) {
+        const Pts leg{ { x0 + w, y + dy }, { x1, y + dy + w * 0.1 }, { x1, y + dy + w },
+            { x0 + w, y + dy + w } };
+        part(rounded(leg, w * 0.3), dy < 0 ? mat::blackSteel : mat::blued, Shade::Tube);
+    }
+    part(ellipse(QPointF(x1 - w * 0.2, y + w * 0.5), w * 0.75, w * 0.6), mat::rubber, Shade::Dome);
+    part(box(x0 - w * 0.4, y - w * 0.7, w * 1.8, w * 1.9, w * 0.3), mat::blued);
+    screw(QPointF(x0 + w * 0.5, y + w * 0.25), w * 0.4);
+}
+
 void Kit::frontPost(double x, double yBase, double h, double w)
 {
     part(poly({ { x - w * 0.8, yBase }, { x - w * 0.35, yBase - h }, { x + w * 0.35, yBase - h },
@@ -522,10 +679,12 @@ void Kit::frontPost(double x, double yBase, double h, double w)
         mat::blued, Shade::Flat);
 }
 
-void Kit::swivel(QPointF c, double r)
+void Kit::swivel(QPointF anchor, double r)
 {
+    const QPointF c = anchor + QPointF(0, r * 1.55);
     p.strokePath(ellipse(c, r, r), QPen(QColor(0x0c, 0x0c, 0x0d), 1.9 * px));
     p.strokePath(ellipse(c, r, r), QPen(QColor(0x80, 0x86, 0x8e), 0.8 * px));
+    part(box(anchor.x() - r * 0.4, anchor.y() - r * 0.2, r * 0.8, r * 0.85, r * 0.2), mat::steel);
 }
 
 void Kit::can(double cx, double top, double r, double h, const Material &m)

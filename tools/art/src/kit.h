@@ -21,6 +21,7 @@ struct Material
 
 namespace mat {
 extern const Material blued; // dark blued steel
+extern const Material blackSteel; // matte black nitrided steel
 extern const Material steel; // machined grey steel
 extern const Material stainless; // bright polished steel
 extern const Material polymer; // black polymer
@@ -73,26 +74,39 @@ public:
     void serrations(double x0, double x1, double y0, double y1, double step);
     void checker(const QPainterPath &area, double step, int alpha = 60);
     void grain(const QPainterPath &area, int seed);
+    void facet(const QPainterPath &band, double strength = 1.0); // lit chamfer along a top edge
+    void checkered(const QPainterPath &panel, const Material &m, double step = 2.6);
+    void castShadow(QPointF a, QPointF b, double thickness); // soft shadow of a loose part
 
     // Shared gun parts. Guns face right; x grows towards the muzzle.
     void tube(double x0, double x1, double yc, double d, const Material &m = mat::blued);
     void threaded(double x0, double x1, double yc, double d); // silencer-ready muzzle
     void silencer(double x0, double x1, double yc, double d);
+    // A silencer lying loose beside its gun, thread end at threadEnd, with its own shadow.
+    void looseSilencer(QPointF threadEnd, double length, double d, double tiltDegrees);
     void muzzleBrake(double x0, double x1, double yc, double d);
     void flashHider(double x0, double x1, double yc, double d);
+    // Riflescope; turret scales the elevation and windage knobs.
     void scope(double x0, double x1, double yc, double d, double bellFront, double bellRear,
-        const Material &m = mat::blued);
+        const Material &m = mat::blued, double turret = 1.0);
+    // One-piece mount that clamps onto the receiver: a base with two saddles and two knobs.
+    void clampMount(double x0, double x1, double yTube, double d, double yBase);
     void scopeRing(double x, double yTube, double d, double yBase, double w = 7);
     void rail(double x0, double x1, double yTop, double h = 4.5);
-    void trigger(QPointF pivot, double len);
+    void trigger(QPointF pivot, double len, bool safetyBlade = false);
+    void hammer(QPointF pivot, double h, bool ring); // spur leaning back from its pivot
+    void lever(QPointF pivot, QPointF tip, double w, const Material &m = mat::blued);
+    void rearSight(double x0, double x1, double yBase, double h, const Material &m = mat::blued);
     void guard(const QPainterPath &outer, const QPainterPath &inner, const Material &m);
     void curvedMag(QPointF topRear, QPointF topFront, double length, double bend, const Material &m,
         int ribs = 0);
     void straightMag(QPointF topRear, QPointF topFront, double length, double lean,
         const Material &m, int ribs = 0);
     void bipodLeg(QPointF top, QPointF foot, double w);
+    // Bipod with its legs folded forward along the underside, hinged at x0.
+    void foldedBipod(double x0, double x1, double y, double w);
     void frontPost(double x, double yBase, double h, double w = 3);
-    void swivel(QPointF c, double r);
+    void swivel(QPointF anchor, double r); // stud on the underside at anchor, loop below
 
     // Equipment parts, seen at three-quarter view.
     void can(double cx, double top, double r, double h, const Material &m); // upright cylinder

@@ -63,18 +63,41 @@ void paintBackdrop(QPainter &p, int w, int h)
 
 QRectF measure(const Plate &plate)
 {
-    // Record once at a large scale to learn the drawing's extent in model units.
-    constexpr double zoom = 16;
+    // Record once to learn a region that surely holds the drawing (clipped strokes count in
+    // it too), then paint that region and keep the rectangle of the pixels actually inked.
     QPicture picture;
     {
         QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(zoom, zoom);
         Kit k(p, 1.0);
         plate.draw(k);
     }
-    const QRect r = picture.boundingRect();
-    return QRectF(r.x() / zoom, r.y() / zoom, r.width() / zoom, r.height() / zoom);
+    const QRectF region = QRectF(picture.boundingRect()).adjusted(-4, -4, 4, 4);
+    constexpr double zoom = 4;
+    QImage img(int(region.width() * zoom), int(region.height() * zoom),
+        QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(zoom, zoom);
+        p.translate(-region.topLeft());
+        Kit k(p, 1.0 / zoom);
+        plate.draw(k);
+    }
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(line[x]) < 16)
+                continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    return QRectF(region.left() + x0 / zoom, region.top() + y0 / zoom, (x1 + 1 - x0) / zoom,
+        (y1 + 1 - y0) / zoom);
 }
 
 QImage renderPlate(const Plate &plate)
@@ -82,8 +105,16 @@ QImage renderPlate(const Plate &plate)
     const int w = plate.width, h = plateHeight;
     const QRectF model = measure(plate);
     const double marginX = 8, marginTop = 12, marginBottom = 14;
-    const double scale = std::min(
+    const double fit = std::min(
         (w - 2 * marginX) / model.width(), (h - marginTop - marginBottom) / model.height());
+    const Sizing &rule = plate.sizing;
+    double scale = fit;
+    if (rule.pxPerMm > 0) {
+        const double trueScale = rule.pxPerMm * rule.lengthMm / model.width();
+        if (trueScale > fit + 1e-9)
+            std::fprintf(stderr, "%s does not fit its plate at its class's scale\n", plate.name);
+        scale = std::min(fit, trueScale);
+    }
     const double drawnW = model.width() * scale, drawnH = model.height() * scale;
     const double left = (w - drawnW) / 2;
     const double top = marginTop + (h - marginTop - marginBottom - drawnH) / 2;

@@ -2,7 +2,7 @@
 // sight and gas tube over the barrel.
 #include "catalog.h"
 
-QUORVANE_PLATE(ak47, 250)
+QUORVANE_PLATE(ak47, 250, sizing::span())
 {
     // Barrel, cleaning rod and gas tube.
     k.tube(140, 244, 41, 6.5);
@@ -73,5 +73,5 @@ QUORVANE_PLATE(ak47, 250)
     k.outline(upper);
     k.part(Kit::box(140, 27, 4, 26, 1), mat::blued);
     k.part(Kit::box(192, 30, 4, 24, 1), mat::blued);
-    k.swivel({ 192, 58 }, 2.5);
+    k.swivel({ 194, 54 }, 2.5);
 }

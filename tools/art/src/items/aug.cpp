@@ -2,7 +2,7 @@
 // around the grip, folding foregrip and translucent magazine behind the grip.
 #include "catalog.h"
 
-QUORVANE_PLATE(aug, 235)
+QUORVANE_PLATE(aug, 235, sizing::span())
 {
     k.tube(168, 222, 34, 6.5);
     k.flashHider(216, 232, 34, 8);

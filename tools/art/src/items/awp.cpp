@@ -2,7 +2,7 @@
 // and a muzzle brake.
 #include "catalog.h"
 
-QUORVANE_PLATE(awp, 261)
+QUORVANE_PLATE(awp, 261, sizing::span())
 {
     k.tube(140, 240, 34, 8);
     k.muzzleBrake(234, 256, 34, 12);
@@ -38,7 +38,7 @@ QUORVANE_PLATE(awp, 261)
         Kit::rounded({ { 101, 49 }, { 119, 49 }, { 117, 59 }, { 103, 59 } }, 2.5), mat::blued);
     k.trigger({ 108, 50 }, 8);
     k.straightMag({ 124, 48 }, { 140, 48 }, 12, 0, mat::blued);
-    k.part(Kit::ellipse({ 200, 56 }, 3, 3), mat::steel, Shade::Dome);
+    k.swivel({ 186, 49 }, 2.6);
 
     const QPainterPath action =
         Kit::rounded({ { 78, 26 }, { 144, 26 }, { 146, 32 }, { 144, 40 }, { 78, 40 } }, 3);
@@ -49,5 +49,5 @@ QUORVANE_PLATE(awp, 261)
 
     k.scopeRing(100, 10, 10, 27, 8);
     k.scopeRing(134, 10, 10, 27, 8);
-    k.scope(62, 172, 10, 10, 19, 15);
+    k.scope(62, 172, 10, 10, 19, 15, mat::blued, 1.3);
 }

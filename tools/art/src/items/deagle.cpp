@@ -1,62 +1,78 @@
-// Desert Eagle: massive steel pistol; the heavy slide's sloping upper facet gives its
-// triangular look, the barrel runs the full length with a flat top.
+// Desert Eagle: a big, heavy stainless pistol. The fixed barrel runs ahead of the slide
+// with its grooved top rib, its flat side and the lower face angled in (the triangular
+// profile), ending in a flat square muzzle; the slide behind it is long, tall and
+// flat-sided; a big trigger guard with a hooked front, a ring hammer and a deep rubber
+// grip. Drawn in millimetres, so it comes out about 1.3 times the other pistols.
 #include "catalog.h"
 
-QUORVANE_PLATE(deagle, 271)
+QUORVANE_PLATE(deagle, 271, sizing::pistol(292))
 {
-    k.part(Kit::rounded({ { -12, 18 }, { -4, 14 }, { 4, 28 }, { -2, 34 }, { -9, 30 } }, 2),
-        mat::steel);
+    k.hammer({ -2, 34 }, 30, true);
 
     const QPainterPath frame = Kit::rounded(
         {
-            { 4, 34 },
-            { 166, 34 },
-            { 166, 46 },
-            { 112, 48 },
-            { 110, 70 },
-            { 104, 76 },
-            { 66, 76 },
-            { 58, 66 },
-            { 52, 68 },
-            { 38, 134 },
+            { 2, 36 },
+            { 150, 36 },
+            { 150, 52 },
+            // Big trigger guard, its front swept down into a hook.
+            { 142, 54 },
+            { 140, 76 },
+            { 150, 84 },
+            { 146, 90 },
+            { 132, 90 },
+            { 88, 90 },
+            { 74, 78 },
+            // Deep grip.
+            { 64, 134 },
             { -6, 134 },
-            { 6, 66 },
-            { 0, 50 },
-            { -10, 40 },
+            { 6, 60 },
+            { -4, 46 },
+            { -10, 38 },
         },
-        3);
+        3.5);
     const QPainterPath hole = Kit::rounded(
-        { { 62, 49 }, { 105, 49 }, { 104, 69 }, { 99, 72 }, { 70, 72 }, { 62, 62 } }, 4);
-    k.part(frame.subtracted(hole), mat::steel);
-    const QPainterPath panel =
-        Kit::rounded({ { 10, 66 }, { 46, 66 }, { 34, 126 }, { -1, 126 } }, 4);
-    k.part(panel, mat::rubber);
-    k.checker(panel, 2.8, 70);
-    k.part(Kit::box(-8, 130, 49, 7, 2), mat::steel);
-    k.trigger({ 82, 50 }, 16);
-    k.screw({ 28, 44 }, 2.6);
-    k.part(Kit::box(42, 37, 34, 5, 2.5), mat::blued);
+        { { 82, 54 }, { 134, 54 }, { 132, 78 }, { 126, 84 }, { 92, 84 }, { 82, 72 } }, 5);
+    k.part(frame.subtracted(hole), mat::stainless);
+    const QPainterPath panel = Kit::rounded({ { 14, 62 }, { 70, 62 }, { 61, 126 }, { 3, 126 } }, 5);
+    k.checkered(panel, mat::rubber, 2.8);
+    k.part(Kit::box(-10, 130, 78, 9, 2.5), mat::stainless);
+    k.trigger({ 104, 56 }, 22);
+    k.lever({ 70, 42 }, { 104, 42 }, 6, mat::steel); // slide stop
+    k.screw({ 40, 48 }, 3);
 
-    // Slide and barrel block.
-    const QPainterPath slide = Kit::rounded(
-        { { 0, 3 }, { 190, 0 }, { 194, 3 }, { 194, 26 }, { 186, 38 }, { 0, 38 } }, 2.5);
+    // Barrel, as deep as slide and frame together: top rib, flat upper side and the lower
+    // face angled in (the triangular profile).
+    const QPainterPath barrel = Kit::rounded(
+        { { 128, 2 }, { 270, 2 }, { 272, 4 }, { 272, 48 }, { 268, 52 }, { 128, 52 } }, 2);
+    k.part(barrel, mat::stainless);
+    const QPainterPath lowerFace =
+        Kit::poly({ { 129, 30 }, { 271, 30 }, { 271, 51 }, { 129, 51 } });
+    QLinearGradient shade(QPointF(0, 30), QPointF(0, 52));
+    shade.setColorAt(0, QColor(0, 0, 0, 40));
+    shade.setColorAt(1, QColor(0, 0, 0, 120));
+    k.p.fillPath(lowerFace, shade);
+    k.groove({ 129, 30 }, { 271, 30 });
+    k.facet(Kit::box(129, 3, 142, 8), 0.9);
+    k.glint({ 140, 20 }, { 262, 20 }, 1.0, 60);
+    // Flat square muzzle face with the bore.
+    k.part(Kit::box(266, 2, 6, 50, 1), mat::steel, Shade::Upright);
+    k.p.fillPath(Kit::ellipse({ 269, 17 }, 1.6, 7), QColor(0x08, 0x08, 0x08));
+    // Grooved rib along the top.
+    QPainterPath rib = Kit::box(130, -4, 138, 6, 1);
+    k.part(rib, mat::stainless);
+    for (double x = 134; x < 264; x += 4.2)
+        k.slot(Kit::box(x, -3.5, 2, 3.2, 0.3));
+    k.frontPost(264, -4, 5, 5);
+
+    // Slide: long, tall and flat-sided.
+    const QPainterPath slide =
+        Kit::rounded({ { 0, 0 }, { 130, 0 }, { 132, 2 }, { 132, 38 }, { 0, 38 } }, 2.5);
     k.part(slide, mat::stainless);
-    // Upper facet sloping away from the eye: the triangular slide.
-    const QPainterPath facet =
-        Kit::rounded({ { 1, 4 }, { 189, 1 }, { 193, 4 }, { 193, 13 }, { 1, 14 } }, 2);
-    QLinearGradient g(QPointF(0, 0), QPointF(0, 14));
-    g.setColorAt(0, QColor(0xff, 0xff, 0xff));
-    g.setColorAt(0.5, QColor(0xd0, 0xd5, 0xda));
-    g.setColorAt(1, QColor(0x8c, 0x92, 0x99));
-    k.p.fillPath(facet, g);
-    k.groove({ 1, 14 }, { 193, 13 });
-    k.groove({ 124, 14 }, { 124, 38 });
-    k.serrations(10, 38, 18, 35, 3.2);
-    k.slot(Kit::box(84, 16, 34, 12, 1));
-    k.part(Kit::box(87, 18, 28, 8, 1), mat::steel, Shade::Tube);
-    k.glint({ 20, 16 }, { 120, 16 }, 1.0, 70);
-    // Bore at the muzzle's slanted face.
-    k.p.fillPath(Kit::ellipse({ 192, 14 }, 1.6, 5), QColor(0x08, 0x08, 0x08));
-    k.part(Kit::rounded({ { 4, 3 }, { 6, -4 }, { 20, -4 }, { 21, 3 } }, 1), mat::blued);
-    k.frontPost(182, 1, 5, 4);
+    k.facet(Kit::box(1, 1, 130, 7), 0.9);
+    k.serrations(10, 44, 14, 33, 3.4);
+    k.groove({ 50, 30 }, { 128, 30 }, 0.35);
+    k.glint({ 48, 12 }, { 126, 12 }, 1.1, 70);
+    // Safety lever at the back of the slide.
+    k.lever({ 12, 9 }, { 30, 7 }, 6, mat::steel);
+    k.rearSight(2, 20, 0, 6, mat::blued);
 }

@@ -1,7 +1,7 @@
 // Defuse kit: a nylon pouch with its flap, and wire cutters laid across it.
 #include "catalog.h"
 
-QUORVANE_PLATE(defuser, 261)
+QUORVANE_PLATE(defuser, 261, sizing::span())
 {
     // Pouch.
     const QPainterPath pouch = Kit::rounded({ { 0, 10 }, { 120, 6 }, { 128, 84 }, { 4, 88 } }, 8);

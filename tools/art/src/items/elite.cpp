@@ -1,4 +1,6 @@
-// Dual Elites: a pair of open-slide pistols, one behind the other.
+// Dual Elites: a pair of open-slide pistols, the far one turned the other way: the barrel shows
+// through the cut-away top of the slide, a ring hammer, the safety on the back of the slide and a
+// rounded trigger guard with a squared front. Drawn in millimetres.
 #include "catalog.h"
 
 namespace {
@@ -12,43 +14,45 @@ void pistol(Kit &k, double dx, double dy, const Material &metal)
             out.push_back(at(q.x(), q.y()));
         return out;
     };
-    k.part(Kit::rounded(pts({ { -9, 11 }, { -3, 8 }, { 4, 21 }, { 0, 27 }, { -7, 24 } }), 2),
-        mat::steel);
+    k.hammer(at(0, 30), 22, true);
     const QPainterPath frame =
-        Kit::rounded(pts({ { 4, 24 }, { 126, 24 }, { 126, 33 }, { 90, 35 }, { 92, 50 }, { 98, 52 },
-                         { 86, 58 }, { 54, 58 }, { 46, 50 }, { 41, 52 }, { 30, 108 }, { -5, 108 },
-                         { 4, 52 }, { 0, 40 }, { -8, 30 } }),
-            3);
+        Kit::rounded(pts({ { 2, 30 }, { 164, 30 }, { 166, 36 }, { 162, 42 }, { 118, 42 },
+                         { 119, 62 }, { 114, 70 }, { 76, 70 }, { 62, 58 }, { 54, 110 }, { -4, 110 },
+                         { 6, 50 }, { -2, 40 }, { -6, 34 } }),
+            4);
     const QPainterPath hole = Kit::rounded(
-        pts({ { 50, 35 }, { 86, 35 }, { 86, 50 }, { 82, 54 }, { 56, 54 }, { 50, 46 } }), 4);
+        pts({ { 68, 42 }, { 112, 42 }, { 112, 60 }, { 108, 65 }, { 78, 65 }, { 66, 54 } }), 5);
     k.part(frame.subtracted(hole), metal);
-    const QPainterPath panel =
-        Kit::rounded(pts({ { 8, 56 }, { 37, 56 }, { 27, 100 }, { 0, 100 } }), 4);
-    k.part(panel, mat::polymer);
-    k.checker(panel, 2.6, 70);
-    k.screw(at(22, 62), 1.5);
-    k.part(Kit::box(dx - 8, dy + 104, 42, 6, 2), metal);
-    k.trigger(at(66, 37), 13);
+    k.checkered(
+        Kit::rounded(pts({ { 12, 56 }, { 54, 56 }, { 46, 104 }, { 4, 104 } }), 5), mat::polymer);
+    k.screw(at(44, 62), 2);
+    k.part(Kit::box(dx - 8, dy + 106, 60, 7, 2), metal);
+    k.trigger(at(88, 44), 17);
 
     // Barrel exposed by the open slide top.
-    k.tube(dx + 36, dy + 140, dy + 8, 9, mat::steel);
+    k.tube(dx + 44, dx + 198, dy + 8, 12, mat::steel);
     const QPainterPath slide =
-        Kit::rounded(pts({ { 0, 3 }, { 40, 2 }, { 46, 11 }, { 118, 11 }, { 122, 3 }, { 134, 3 },
-                         { 138, 6 }, { 138, 20 }, { 132, 27 }, { 0, 27 } }),
+        Kit::rounded(pts({ { 0, 3 }, { 44, 2 }, { 52, 14 }, { 172, 14 }, { 180, 3 }, { 194, 3 },
+                         { 200, 7 }, { 200, 23 }, { 194, 30 }, { 0, 30 } }),
             2);
     k.part(slide, metal);
-    k.serrations(dx + 7, dx + 26, dy + 9, dy + 24, 3);
-    k.groove(at(44, 20), at(124, 20), 0.6);
-    k.slot(Kit::box(dx + 60, dy + 12, 30, 5, 1));
-    k.glint(at(50, 13), at(116, 13), 1.0, 90);
-    k.part(Kit::rounded(pts({ { 4, 3 }, { 6, -2 }, { 15, -2 }, { 16, 3 } }), 1), mat::blued);
-    k.frontPost(dx + 130, dy + 3, 4, 3.2);
+    k.serrations(dx + 26, dx + 44, dy + 16, dy + 27, 3);
+    k.groove(at(50, 22), at(192, 22), 0.5);
+    k.glint(at(56, 16), at(170, 16), 1.0, 90);
+    k.lever(at(12, 14), at(28, 12), 5, mat::blued); // safety on the slide
+    k.rearSight(dx + 2, dx + 16, dy + 3, 5);
+    k.frontPost(dx + 192, dy + 3, 4, 3.5);
 }
 
 } // namespace
 
-QUORVANE_PLATE(elite, 201)
+QUORVANE_PLATE(elite, 201, sizing::pistol(214))
 {
+    // The far pistol points left, so the pair shows both grips.
+    k.p.save();
+    k.p.translate(187, 0);
+    k.p.scale(-1, 1);
     pistol(k, 0, 0, mat::steel);
-    pistol(k, 26, 34, mat::stainless);
+    k.p.restore();
+    pistol(k, 0, 44, mat::stainless);
 }

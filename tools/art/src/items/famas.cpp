@@ -2,7 +2,7 @@
 // grip, full-length trigger guard and a bipod folded along the handguard.
 #include "catalog.h"
 
-QUORVANE_PLATE(famas, 261)
+QUORVANE_PLATE(famas, 261, sizing::span())
 {
     k.tube(180, 240, 36, 6.5);
     k.flashHider(234, 248, 36, 8);

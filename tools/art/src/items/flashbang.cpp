@@ -20,7 +20,7 @@ QPainterPath band(double r, double y0, double y1)
 
 } // namespace
 
-QUORVANE_PLATE(flashbang, 261)
+QUORVANE_PLATE(flashbang, 261, sizing::span())
 {
     k.p.rotate(-8);
     const double r = 20;

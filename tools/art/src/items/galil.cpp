@@ -1,8 +1,9 @@
-// Galil: stamped receiver with the upturned charging handle, curved magazine, folding tube
-// stock, ventilated handguard and tall protected front sight.
+// Galil: stamped receiver with the L-shaped charging handle turned up over its top, a
+// straighter magazine, folding tube stock, ventilated handguard with the bipod folded
+// under it, the carrying handle over the gas block and a tall protected front sight.
 #include "catalog.h"
 
-QUORVANE_PLATE(galil, 261)
+QUORVANE_PLATE(galil, 261, sizing::span())
 {
     k.tube(150, 244, 38, 6.5);
     k.flashHider(238, 254, 38, 8);
@@ -30,18 +31,19 @@ QUORVANE_PLATE(galil, 261)
     k.guard(Kit::rounded({ { 84, 44 }, { 110, 44 }, { 108, 60 }, { 88, 60 } }, 3),
         Kit::rounded({ { 87, 45 }, { 106, 45 }, { 105, 57 }, { 90, 57 } }, 3), mat::blued);
     k.trigger({ 96, 46 }, 10);
-    k.curvedMag({ 110, 47 }, { 127, 47 }, 52, 20, mat::blued, 1);
+    k.curvedMag({ 110, 47 }, { 127, 47 }, 52, 10, mat::blued, 1);
 
     const QPainterPath receiver = Kit::rounded(
         { { 62, 30 }, { 68, 24 }, { 146, 24 }, { 150, 30 }, { 150, 48 }, { 62, 48 } }, 2);
     k.part(receiver, mat::blued);
     k.groove({ 66, 32 }, { 146, 32 });
     k.slot(Kit::box(104, 35, 28, 6, 1));
-    // Charging handle bent upwards.
-    k.part(
-        Kit::rounded(
-            { { 128, 38 }, { 136, 38 }, { 144, 24 }, { 148, 26 }, { 140, 42 }, { 128, 42 } }, 1.2),
+    // Charging handle on the far side, its L-shaped end turned up over the receiver.
+    k.part(Kit::rounded(
+               { { 136, 26 }, { 140, 26 }, { 141, 10 }, { 126, 10 }, { 126, 14 }, { 137, 14 } }, 1),
         mat::steel);
+    k.part(Kit::rounded({ { 122, 8.5 }, { 130, 8.5 }, { 130, 15.5 }, { 122, 15.5 } }, 2),
+        mat::polymer, Shade::Upright);
     k.part(Kit::rounded({ { 72, 24 }, { 74, 16 }, { 86, 16 }, { 88, 24 } }, 1.5), mat::blued);
     k.screw({ 70, 44 }, 1.6);
 
@@ -50,5 +52,12 @@ QUORVANE_PLATE(galil, 261)
     k.part(hand, mat::polymer);
     for (double x = 156; x <= 186; x += 7.5)
         k.slot(Kit::box(x, 31, 4, 14, 1.5));
-    k.swivel({ 200, 54 }, 2.5);
+    k.foldedBipod(214, 160, 52, 3.5);
+    // Carrying handle over the gas block.
+    const QPainterPath carry =
+        Kit::rounded({ { 194, 24 }, { 197, 10 }, { 220, 10 }, { 222, 24 }, { 216, 24 }, { 214, 16 },
+                         { 203, 16 }, { 200, 24 } },
+            2);
+    k.part(carry, mat::polymer);
+    k.groove({ 202, 12 }, { 216, 12 }, 0.5);
 }

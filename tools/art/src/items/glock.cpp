@@ -1,54 +1,58 @@
-// Glock: compact, squared slide over a grey polymer frame with finger grooves, square
-// trigger guard and no hammer.
+// Glock 18: all black; the square, chamfered "brick" slide with the fire selector at its
+// back, a raked polymer frame with finger grooves, a squared trigger guard and the trigger
+// with its safety blade; no hammer. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(glock, 238)
+QUORVANE_PLATE(glock, 238, sizing::pistol(205))
 {
     const QPainterPath frame = Kit::rounded(
         {
-            { 4, 23 },
-            { 140, 23 },
-            { 141, 36 },
-            { 98, 38 },
-            { 97, 58 },
-            { 93, 63 },
-            { 58, 63 },
-            { 50, 54 },
-            { 45, 57 },
-            { 43, 66 },
-            { 40, 74 },
-            { 41, 80 },
-            { 37, 88 },
-            { 38, 94 },
-            { 33, 104 },
-            { 31, 114 },
-            { -7, 114 },
-            { 4, 58 },
-            { 0, 44 },
-            { -7, 34 },
-            { -2, 28 },
+            { 2, 28 },
+            { 172, 28 },
+            { 173, 42 },
+            { 116, 42 },
+            // Squared guard with a flat front.
+            { 117, 66 },
+            { 111, 72 },
+            { 74, 72 },
+            { 64, 60 },
+            // Front strap with its finger grooves, raked back hard.
+            { 60, 70 },
+            { 58, 78 },
+            { 54, 84 },
+            { 54, 90 },
+            { 49, 96 },
+            { 48, 102 },
+            { 42, 116 },
+            { -20, 116 },
+            { 4, 48 },
+            { -6, 36 },
+            { -8, 30 },
         },
         2.5);
-    const QPainterPath hole =
-        Kit::rounded({ { 56, 38 }, { 93, 38 }, { 93, 58 }, { 90, 59 }, { 61, 59 }, { 56, 52 } }, 2);
-    k.part(frame.subtracted(hole), mat::polymerGrey);
-    k.checker(Kit::poly({ { 8, 64 }, { 38, 64 }, { 28, 108 }, { -2, 108 } }), 2.6, 70);
-    k.groove({ 6, 60 }, { 43, 60 });
-    for (double x = 108; x <= 132; x += 8)
-        k.slot(Kit::box(x, 30, 5, 3, 0.8));
-    k.part(Kit::box(-9, 111, 42, 7, 1.5), mat::polymer);
-    // Trigger with its safety blade.
-    k.trigger({ 74, 40 }, 15);
-    k.part(Kit::box(37, 27, 14, 4, 2), mat::blued);
+    const QPainterPath hole = Kit::rounded(
+        { { 70, 44 }, { 110, 44 }, { 110, 63 }, { 106, 67 }, { 78, 67 }, { 70, 57 } }, 2.5);
+    k.part(frame.subtracted(hole), mat::polymer);
+    k.checker(Kit::poly({ { 10, 60 }, { 58, 60 }, { 40, 110 }, { -10, 110 } }), 2.6, 70);
+    k.groove({ 8, 56 }, { 62, 56 });
+    // One-slot rail under the dust cover.
+    k.slot(Kit::box(140, 35, 10, 4, 0.8));
+    k.part(Kit::box(-24, 113, 68, 7, 1.5), mat::polymer);
+    k.trigger({ 90, 45 }, 17, true);
+    k.part(Kit::box(54, 31, 16, 4, 2), mat::blackSteel); // slide stop
+    k.part(Kit::box(96, 31, 6, 6, 1), mat::blackSteel); // takedown catch
 
+    // The brick slide, square in section with its top edges chamfered.
     const QPainterPath slide = Kit::rounded(
-        { { 0, 1 }, { 150, 1 }, { 152, 3 }, { 152, 23 }, { 148, 25 }, { 0, 25 } }, 1.2);
-    k.part(slide, mat::polymer);
-    k.serrations(7, 25, 5, 22, 3.4);
-    k.slot(Kit::box(88, 2, 32, 9, 0.8));
-    k.part(Kit::box(90, 4, 27, 6, 0.8), mat::steel, Shade::Tube);
-    k.groove({ 0, 12 }, { 86, 12 }, 0.35);
-    k.glint({ 30, 3 }, { 146, 3 }, 1.0, 80);
-    k.part(Kit::box(5, -4, 12, 5, 0.8), mat::polymer);
-    k.frontPost(142, 1, 4, 3.5);
+        { { 0, 1 }, { 1, 0 }, { 177, 0 }, { 179, 2 }, { 179, 26 }, { 176, 28 }, { 0, 28 } }, 1.2);
+    k.part(slide, mat::blackSteel);
+    k.facet(Kit::box(0.8, 0.8, 177.5, 5.5), 0.8);
+    k.facet(Kit::box(176, 1, 2.5, 26), 0.5);
+    k.serrations(8, 30, 10, 25, 3.4);
+    // Fire selector at the back of the slide.
+    k.lever({ 11, 13 }, { 26, 11 }, 4, mat::polymer);
+    k.glint({ 40, 8 }, { 170, 8 }, 0.8, 50);
+    k.rearSight(4, 18, 0.5, 5, mat::polymer);
+    k.frontPost(170, 0.5, 4, 3.5);
+    k.hole({ 179, 15 }, 1.2);
 }

@@ -1,7 +1,7 @@
 // HE grenade: ovoid olive fragmentation body with a yellow band, fuse head, spoon and pin.
 #include "catalog.h"
 
-QUORVANE_PLATE(hegrenade, 261)
+QUORVANE_PLATE(hegrenade, 261, sizing::span())
 {
     k.p.translate(0, 0);
     k.p.rotate(-10);

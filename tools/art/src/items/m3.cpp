@@ -2,7 +2,7 @@
 // barrel, fixed stock with pistol grip.
 #include "catalog.h"
 
-QUORVANE_PLATE(m3, 261)
+QUORVANE_PLATE(m3, 261, sizing::span())
 {
     k.tube(118, 252, 27, 8);
     k.part(Kit::box(128, 21, 122, 3, 0.8), mat::blued); // ventilated rib

@@ -1,11 +1,11 @@
 // M4A1: collapsible stock on a buffer tube, carrying handle with rear sight, ribbed round
-// handguard, triangular front sight and a threaded muzzle, its silencer beside it.
+// handguard, triangular front sight and a threaded muzzle; its silencer lies in front of it.
 #include "catalog.h"
 
-QUORVANE_PLATE(m4a1, 234)
+QUORVANE_PLATE(m4a1, 234, sizing::span())
 {
-    k.silencer(146, 222, 66, 13);
-    k.threaded(136, 146, 66, 5);
+    // Silencer lying on the table below the gun, its thread towards the muzzle.
+    k.looseSilencer({ 148, 88 }, 78, 13, -2.5);
 
     k.tube(128, 222, 33, 5.5);
     k.threaded(220, 230, 33, 5);

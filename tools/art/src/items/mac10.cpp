@@ -2,7 +2,7 @@
 // wire stock and a threaded barrel.
 #include "catalog.h"
 
-QUORVANE_PLATE(mac10, 170)
+QUORVANE_PLATE(mac10, 170, sizing::machinePistol(295))
 {
     k.threaded(118, 138, 24, 8);
     k.straightMag({ 46, 86 }, { 62, 86 }, 36, -2, mat::blued);
@@ -45,5 +45,5 @@ QUORVANE_PLATE(mac10, 170)
     k.part(Kit::box(20, 4, 10, 7, 1), mat::blued);
     k.frontPost(112, 10, 5, 4);
     // Strap loop at the front.
-    k.swivel({ 112, 48 }, 3.5);
+    k.swivel({ 112, 41 }, 3.5);
 }

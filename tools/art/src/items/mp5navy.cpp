@@ -1,8 +1,8 @@
 // MP5: slim steel receiver over the cocking tube, drum rear sight, ringed front sight hood,
-// curved magazine, paddle trigger group and fixed stock.
+// curved magazine, the one-piece trigger group with its open guard and fixed stock.
 #include "catalog.h"
 
-QUORVANE_PLATE(mp5navy, 261)
+QUORVANE_PLATE(mp5navy, 261, sizing::smg(680))
 {
     k.tube(180, 224, 40, 6);
     k.part(Kit::box(218, 36, 8, 8, 1.2), mat::blued);
@@ -20,15 +20,14 @@ QUORVANE_PLATE(mp5navy, 261)
 
     k.curvedMag({ 116, 40 }, { 131, 40 }, 52, 16, mat::blued, 1);
 
-    // Trigger group and grip.
+    // Trigger group and grip in one piece, the guard open under the trigger.
     const QPainterPath lower =
-        Kit::rounded({ { 62, 38 }, { 114, 38 }, { 114, 48 }, { 96, 56 }, { 84, 58 }, { 80, 84 },
-                         { 68, 87 }, { 60, 84 }, { 62, 60 }, { 58, 46 } },
+        Kit::rounded({ { 62, 38 }, { 112, 38 }, { 110, 48 }, { 100, 55 }, { 84, 56 }, { 80, 84 },
+                         { 72, 87 }, { 65, 84 }, { 67, 58 }, { 61, 46 } },
             3);
-    k.part(lower, mat::polymer);
-    k.checker(Kit::poly({ { 64, 58 }, { 78, 58 }, { 76, 80 }, { 64, 80 } }), 2.6, 60);
-    const QPainterPath hole = Kit::rounded({ { 84, 44 }, { 104, 44 }, { 100, 52 }, { 86, 53 } }, 3);
-    k.slot(hole);
+    const QPainterPath hole = Kit::rounded({ { 85, 43 }, { 104, 43 }, { 99, 51 }, { 87, 52 } }, 3);
+    k.part(lower.subtracted(hole), mat::polymer);
+    k.checker(Kit::poly({ { 68, 58 }, { 81, 58 }, { 78, 80 }, { 67, 80 } }), 2.6, 60);
     k.trigger({ 92, 45 }, 8);
     k.part(Kit::ellipse({ 70, 44 }, 3, 3), mat::steel, Shade::Dome);
 

@@ -1,7 +1,7 @@
 // Night-vision goggles: twin tubes in a housing on a head harness, lenses glowing green.
 #include "catalog.h"
 
-QUORVANE_PLATE(nvgs, 261)
+QUORVANE_PLATE(nvgs, 261, sizing::span())
 {
     // Head harness behind the housing.
     QPainterPath harness;

@@ -1,52 +1,54 @@
-// P228: compact service pistol, rounded slide with an open chamber block, spur hammer,
-// decocking lever and tall grip with panels.
+// P228: a compact service pistol: a short, tall slide with the rounded bevel along its
+// top, a short grip with screwed panels, the decocking lever behind the trigger, the slide
+// catch above it and a spur hammer. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(p228, 227)
+QUORVANE_PLATE(p228, 227, sizing::pistol(184))
 {
-    k.part(
-        Kit::rounded({ { -10, 12 }, { -4, 9 }, { 4, 22 }, { 0, 28 }, { -7, 25 } }, 2), mat::steel);
+    k.hammer({ 0, 30 }, 24, false);
 
     const QPainterPath frame = Kit::rounded(
         {
-            { 4, 25 },
-            { 128, 25 },
-            { 128, 36 },
-            { 92, 38 },
-            { 94, 54 },
-            { 88, 62 },
-            { 54, 62 },
-            { 47, 54 },
-            { 42, 56 },
-            { 30, 114 },
-            { -6, 114 },
-            { 4, 56 },
-            { 0, 42 },
-            { -9, 31 },
+            { 2, 30 },
+            { 160, 30 },
+            { 162, 36 },
+            { 158, 44 },
+            { 110, 44 },
+            // Rounded guard, slightly squared at the front.
+            { 112, 62 },
+            { 104, 72 },
+            { 70, 72 },
+            { 58, 60 },
+            // Short grip.
+            { 50, 114 },
+            { -4, 114 },
+            { 6, 50 },
+            { -2, 40 },
+            { -6, 34 },
         },
-        3.5);
-    const QPainterPath hole =
-        Kit::rounded({ { 52, 38 }, { 88, 38 }, { 88, 54 }, { 84, 58 }, { 58, 58 }, { 52, 50 } }, 4);
+        4);
+    const QPainterPath hole = Kit::rounded(
+        { { 66, 44 }, { 104, 44 }, { 105, 60 }, { 98, 67 }, { 74, 67 }, { 64, 56 } }, 5);
     k.part(frame.subtracted(hole), mat::polymer);
-    const QPainterPath panel = Kit::rounded({ { 8, 60 }, { 38, 60 }, { 28, 106 }, { -1, 106 } }, 4);
-    k.part(panel, mat::rubber);
-    k.checker(panel, 2.6, 70);
-    k.screw({ 22, 64 }, 1.6);
-    k.screw({ 12, 102 }, 1.6);
-    k.part(Kit::box(-9, 110, 42, 7, 2), mat::polymer);
-    k.trigger({ 68, 40 }, 14);
-    // Decocker and slide catch.
-    k.part(Kit::rounded({ { 34, 36 }, { 46, 34 }, { 48, 44 }, { 44, 46 } }, 1.5), mat::blued);
-    k.part(Kit::box(12, 28, 22, 4, 2), mat::blued);
+    const QPainterPath panel = Kit::rounded({ { 12, 58 }, { 54, 58 }, { 46, 106 }, { 4, 106 } }, 5);
+    k.checkered(panel, mat::rubber);
+    k.screw({ 44, 63 }, 2);
+    k.screw({ 12, 101 }, 2);
+    k.part(Kit::box(-8, 110, 60, 8, 2.5), mat::polymer);
+    k.trigger({ 86, 46 }, 17);
+    // Decocker behind the trigger and the slide catch above it.
+    k.lever({ 48, 40 }, { 60, 52 }, 6);
+    k.lever({ 34, 35 }, { 74, 35 }, 4.5);
 
-    const QPainterPath slide =
-        Kit::rounded({ { 0, 4 }, { 134, 2 }, { 139, 6 }, { 139, 24 }, { 134, 28 }, { 0, 28 } }, 5);
+    // Short slide with the rounded bevel along its top.
+    const QPainterPath slide = Kit::rounded(
+        { { 0, 6 }, { 4, 0 }, { 162, 0 }, { 168, 5 }, { 169, 24 }, { 164, 31 }, { 0, 31 } }, 5);
     k.part(slide, mat::blued);
-    k.serrations(8, 28, 11, 25, 3.2);
-    k.slot(Kit::box(76, 2, 36, 11, 1));
-    k.part(Kit::box(78, 3, 32, 8, 1), mat::steel, Shade::Flat);
-    k.groove({ 2, 15 }, { 70, 15 }, 0.35);
-    k.glint({ 20, 5 }, { 130, 4 }, 1.0, 80);
-    k.part(Kit::rounded({ { 4, 4 }, { 6, -2 }, { 16, -2 }, { 17, 4 } }, 1), mat::blued);
-    k.frontPost(130, 3, 4, 3.5);
+    k.facet(
+        Kit::rounded({ { 2, 3 }, { 5, 1 }, { 161, 1 }, { 166, 5 }, { 166, 10 }, { 2, 10 } }, 3));
+    k.serrations(8, 30, 13, 28, 3.2);
+    k.glint({ 40, 3 }, { 158, 3 }, 1.0, 90);
+    k.rearSight(6, 20, 1, 5);
+    k.frontPost(160, 0.5, 4, 4);
+    k.hole({ 168.5, 16 }, 1.4);
 }

@@ -2,7 +2,7 @@
 // it, rear thumbhole grip and a front hand loop.
 #include "catalog.h"
 
-QUORVANE_PLATE(p90, 213)
+QUORVANE_PLATE(p90, 213, sizing::smg(500))
 {
     k.flashHider(176, 196, 40, 8);
     const QPainterPath body = Kit::rounded(

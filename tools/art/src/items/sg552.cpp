@@ -1,54 +1,50 @@
-// SG552: short carbine with a skeleton folding stock, a scope on top, translucent curved
-// magazine and a short handguard.
+// SG552: a short carbine: the skeleton stock that folds on its hinge at the receiver, a
+// short handguard and barrel with the front sight on the gas block, the see-through
+// magazine with its rounds, and a small, low scope on a one-piece mount; no bipod.
 #include "catalog.h"
 
-QUORVANE_PLATE(sg552, 209)
+QUORVANE_PLATE(sg552, 209, sizing::span())
 {
-    k.tube(164, 200, 34, 6);
-    k.flashHider(196, 210, 34, 7.5);
-    k.tube(160, 184, 26, 6);
+    k.tube(150, 186, 32, 6);
+    k.flashHider(182, 198, 32, 7.5);
+    k.tube(144, 170, 24, 6);
+    k.part(Kit::box(166, 18, 8, 18, 1), mat::blued);
+    k.frontPost(170, 18, 7, 3.5);
 
+    // Skeleton folding stock: an open frame on its hinge.
     const QPainterPath stock =
-        Kit::rounded({ { 0, 16 }, { 8, 14 }, { 58, 22 }, { 58, 42 }, { 8, 62 }, { 0, 62 } }, 3);
-    const QPainterPath gap = Kit::rounded({ { 9, 23 }, { 48, 28 }, { 48, 37 }, { 9, 52 } }, 4);
+        Kit::rounded({ { 0, 16 }, { 8, 15 }, { 54, 22 }, { 54, 40 }, { 8, 60 }, { 0, 60 } }, 3);
+    const QPainterPath gap = Kit::rounded({ { 9, 22 }, { 46, 27 }, { 46, 36 }, { 9, 51 } }, 4);
     k.part(stock.subtracted(gap), mat::polymer);
-    k.part(Kit::box(-3, 14, 6, 49, 2), mat::rubber);
+    k.part(Kit::box(-3, 14, 6, 47, 2), mat::rubber);
+    k.part(Kit::rounded({ { 52, 20 }, { 60, 20 }, { 60, 44 }, { 52, 44 } }, 2), mat::blued);
+    k.part(Kit::ellipse({ 56, 25 }, 3.2, 3.2), mat::steel, Shade::Dome);
+    k.part(Kit::ellipse({ 56, 39 }, 3.2, 3.2), mat::steel, Shade::Dome);
 
     const QPainterPath grip =
         Kit::rounded({ { 64, 42 }, { 80, 42 }, { 76, 80 }, { 68, 84 }, { 56, 82 } }, 3);
     k.part(grip, mat::polymer);
     k.checker(Kit::poly({ { 65, 50 }, { 77, 50 }, { 73, 76 }, { 60, 76 } }), 2.6, 60);
-    k.guard(Kit::rounded({ { 78, 42 }, { 104, 42 }, { 100, 58 }, { 82, 58 } }, 3),
-        Kit::rounded({ { 81, 43 }, { 100, 43 }, { 97, 55 }, { 84, 55 } }, 3), mat::polymer);
+    k.guard(Kit::rounded({ { 78, 42 }, { 102, 42 }, { 98, 58 }, { 82, 58 } }, 3),
+        Kit::rounded({ { 81, 43 }, { 98, 43 }, { 95, 55 }, { 84, 55 } }, 3), mat::polymer);
     k.trigger({ 90, 44 }, 9);
-    k.curvedMag({ 106, 44 }, { 122, 44 }, 46, 12, mat::glassSmoke, 0);
-    k.p.save();
-    k.p.setClipPath(Kit::box(104, 46, 24, 30));
-    for (double y = 48; y < 74; y += 4)
-        k.part(Kit::rounded({ { 108, y }, { 120, y + 0.6 }, { 120, y + 3 }, { 108, y + 2.4 } }, 1),
-            mat::brass, Shade::Tube);
-    k.p.restore();
+    k.curvedMag({ 104, 44 }, { 121, 44 }, 44, 9, mat::glassSmoke, 0);
 
     const QPainterPath receiver = Kit::rounded(
-        { { 56, 24 }, { 62, 18 }, { 138, 18 }, { 140, 24 }, { 140, 46 }, { 56, 46 } }, 2.5);
+        { { 58, 22 }, { 62, 18 }, { 132, 18 }, { 134, 22 }, { 134, 44 }, { 58, 44 } }, 2.5);
     k.part(receiver, mat::polymerGrey);
-    k.slot(Kit::box(96, 26, 26, 7, 1.5));
-    k.part(Kit::rounded(
-               { { 124, 30 }, { 134, 30 }, { 138, 26 }, { 142, 28 }, { 136, 35 }, { 124, 35 } }, 1),
-        mat::steel);
-    k.groove({ 60, 38 }, { 138, 38 }, 0.5);
-    k.screw({ 64, 42 }, 1.5);
+    k.groove({ 62, 36 }, { 132, 36 }, 0.5);
+    k.screw({ 66, 40 }, 1.5);
+    k.screw({ 126, 40 }, 1.5);
 
-    const QPainterPath hand =
-        Kit::rounded({ { 138, 22 }, { 166, 22 }, { 170, 30 }, { 168, 46 }, { 138, 48 } }, 3);
+    // Short ribbed handguard.
+    const QPainterPath hand = Kit::rounded(
+        { { 132, 20 }, { 160, 20 }, { 164, 28 }, { 162, 44 }, { 156, 46 }, { 132, 46 } }, 3);
     k.part(hand, mat::polymer);
-    for (double x = 146; x <= 162; x += 6)
-        k.slot(Kit::box(x, 30, 3.5, 12, 1.5));
+    for (double x = 138; x <= 156; x += 4.5)
+        k.groove({ x, 25 }, { x, 42 }, 0.7);
 
-    // Scope on a rail mount.
-    k.rail(66, 134, 13, 5);
-    k.scopeRing(82, 4, 8, 14, 7);
-    k.scopeRing(118, 4, 8, 14, 7);
-    k.scope(64, 140, 4, 8, 13, 11);
-    k.frontPost(168, 22, 6, 3.5);
+    // Small, low scope on a one-piece mount.
+    k.part(Kit::rounded({ { 78, 18 }, { 82, 11 }, { 118, 11 }, { 122, 18 } }, 1.5), mat::blued);
+    k.scope(76, 126, 6, 7, 10, 10, mat::polymer, 0.8);
 }

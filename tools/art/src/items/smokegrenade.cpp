@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-QUORVANE_PLATE(smokegrenade, 261)
+QUORVANE_PLATE(smokegrenade, 261, sizing::span())
 {
     k.p.rotate(6);
     const Material body{ QColor(0x9a, 0xa4, 0x94), QColor(0x5c, 0x66, 0x58),

@@ -2,7 +2,7 @@
 // railed top and threaded muzzle.
 #include "catalog.h"
 
-QUORVANE_PLATE(tmp, 261)
+QUORVANE_PLATE(tmp, 261, sizing::machinePistol(282))
 {
     k.threaded(168, 182, 26, 7);
     // Magazine running down through the grip.

@@ -1,8 +1,8 @@
-// UMP45: boxy polymer carbine with a straight magazine, railed top, and a folding skeleton
-// stock.
+// UMP45: boxy polymer carbine with a straight magazine, railed top, a folding skeleton
+// stock and the big polymer trigger guard with its gap down the front of the grip.
 #include "catalog.h"
 
-QUORVANE_PLATE(ump45, 261)
+QUORVANE_PLATE(ump45, 261, sizing::smg(690))
 {
     k.tube(196, 230, 30, 7);
     k.part(Kit::box(224, 26, 8, 8, 1), mat::blued);
@@ -27,7 +27,8 @@ QUORVANE_PLATE(ump45, 261)
             { 152, 46 },
             { 124, 46 },
             { 118, 60 },
-            { 88, 60 },
+            { 94, 61 },
+            { 84, 70 },
             { 82, 90 },
             { 68, 92 },
             { 62, 88 },
@@ -35,11 +36,11 @@ QUORVANE_PLATE(ump45, 261)
             { 62, 46 },
         },
         3.5);
-    const QPainterPath hole =
-        Kit::rounded({ { 72, 46 }, { 114, 46 }, { 110, 56 }, { 88, 56 }, { 80, 52 } }, 3);
-    const QPainterPath thumb = Kit::rounded({ { 68, 50 }, { 78, 50 }, { 74, 62 }, { 68, 62 } }, 2);
+    // The big polymer trigger guard, open down the front of the grip.
+    const QPainterPath hole = Kit::rounded(
+        { { 74, 46 }, { 114, 46 }, { 112, 55 }, { 92, 56 }, { 86, 64 }, { 80, 66 }, { 76, 54 } },
+        3);
     k.part(body.subtracted(hole), mat::polymer);
-    (void)thumb;
     k.trigger({ 96, 47 }, 8);
     k.checker(Kit::poly({ { 68, 62 }, { 84, 62 }, { 80, 86 }, { 66, 86 } }), 2.6, 60);
     k.groove({ 66, 32 }, { 200, 32 }, 0.5);

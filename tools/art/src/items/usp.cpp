@@ -1,59 +1,61 @@
-// USP: black polymer pistol with an external hammer and a threaded barrel standing proud
-// of the slide, its screw-on silencer laid beside it.
+// USP .45 Tactical: black polymer frame with the long accessory rail under the slide, the
+// big squared trigger guard and the control lever at the back of the frame; a spur hammer
+// and the threaded barrel standing proud of the slide. Its silencer lies in front of it as
+// a loose accessory. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(usp, 261)
+QUORVANE_PLATE(usp, 261, sizing::pistol(230))
 {
-    // Silencer, resting below the muzzle.
-    k.silencer(102, 190, 78, 18);
-    k.threaded(93, 102, 78, 9);
+    // Silencer, lying on the table in front of the grip, its thread towards the gun.
+    k.looseSilencer({ 86, 106 }, 128, 34, -3);
 
-    // Hammer behind the slide.
-    k.part(
-        Kit::rounded({ { -9, 17 }, { -3, 15 }, { 4, 26 }, { 0, 32 }, { -7, 30 } }, 2), mat::steel);
+    k.hammer({ 2, 30 }, 26, false);
 
     const QPainterPath frame = Kit::rounded(
         {
-            { 4, 27 },
-            { 152, 27 },
-            { 152, 41 },
-            { 108, 43 },
-            { 106, 62 },
-            { 100, 69 },
-            { 62, 69 },
-            { 54, 60 },
-            { 48, 62 },
-            { 35, 122 },
-            { -5, 122 },
-            { 6, 60 },
-            { 2, 44 },
-            { -9, 35 },
+            { 2, 30 },
+            { 186, 30 },
+            { 188, 34 },
+            { 186, 46 },
+            { 124, 46 },
+            // Big squared trigger guard with a flat, slightly hooked front.
+            { 126, 70 },
+            { 122, 76 },
+            { 74, 76 },
+            { 62, 62 },
+            // Grip, raked back.
+            { 54, 116 },
+            { -6, 116 },
+            { 6, 52 },
+            { -4, 40 },
+            { -8, 34 },
         },
         3);
     const QPainterPath guardHole = Kit::rounded(
-        { { 58, 43 }, { 100, 43 }, { 99, 61 }, { 95, 64 }, { 64, 64 }, { 58, 56 } }, 4);
+        { { 74, 46 }, { 116, 46 }, { 117, 66 }, { 113, 70 }, { 80, 70 }, { 70, 58 } }, 4);
     k.part(frame.subtracted(guardHole), mat::polymer);
-    k.checker(Kit::poly({ { 10, 64 }, { 44, 64 }, { 33, 116 }, { 0, 116 } }), 3.2);
-    k.groove({ 7, 60 }, { 46, 60 });
-    k.groove({ 110, 37 }, { 150, 37 }, 0.7);
-    k.part(Kit::box(-8, 118, 46, 7, 2), mat::polymer);
-    k.trigger({ 74, 44 }, 16);
-    k.part(Kit::box(40, 30, 30, 5, 2.5), mat::blued);
-    k.screw({ 28, 38 }, 2.5);
+    k.checker(Kit::poly({ { 12, 62 }, { 58, 62 }, { 50, 110 }, { 2, 110 } }), 3.2);
+    k.groove({ 10, 58 }, { 60, 58 });
+    // Long accessory rail with its groove, under the slide.
+    k.part(Kit::box(128, 38, 56, 6, 1), mat::polymer);
+    k.groove({ 130, 41 }, { 182, 41 });
+    k.part(Kit::box(-10, 112, 66, 9, 2.5), mat::polymer);
+    k.trigger({ 92, 48 }, 18);
+    // Slide stop and the control lever at the back of the frame.
+    k.lever({ 60, 36 }, { 88, 36 }, 5);
+    k.lever({ 22, 40 }, { 8, 50 }, 6);
 
     // Slide.
     const QPainterPath slide = Kit::rounded(
-        { { 0, 2 }, { 162, 1 }, { 167, 5 }, { 167, 22 }, { 160, 29 }, { 0, 29 } }, 2.5);
-    k.part(slide, mat::blued);
-    k.serrations(8, 32, 9, 26, 3);
-    k.slot(Kit::box(96, 3, 38, 10, 1));
-    k.part(Kit::box(99, 5, 32, 7, 1), mat::steel, Shade::Tube);
-    k.groove({ 2, 16 }, { 165, 16 }, 0.35);
-    k.glint({ 40, 4 }, { 150, 4 }, 1.0, 90);
-    // Sights.
-    k.part(Kit::rounded({ { 3, 2 }, { 5, -4 }, { 16, -4 }, { 17, 2 } }, 1), mat::blued);
-    k.frontPost(153, 2, 5, 4);
+        { { 0, 2 }, { 3, 0 }, { 188, 0 }, { 194, 5 }, { 194, 24 }, { 186, 30 }, { 0, 30 } }, 2.5);
+    k.part(slide, mat::blackSteel);
+    k.facet(Kit::rounded({ { 1, 1 }, { 188, 1 }, { 193, 5 }, { 193, 7 }, { 1, 7 } }, 1.5), 0.7);
+    k.serrations(8, 34, 11, 27, 3.2);
+    k.groove({ 40, 19 }, { 178, 19 }, 0.35);
+    k.glint({ 40, 3 }, { 180, 3 }, 1.0, 80);
+    k.rearSight(4, 20, 0, 7);
+    k.frontPost(184, 0, 6, 5);
     // Threaded barrel standing proud of the slide.
-    k.tube(166, 172, 14, 11);
-    k.threaded(172, 186, 14, 9);
+    k.tube(193, 200, 15, 13);
+    k.threaded(200, 216, 15, 11);
 }

@@ -1,7 +1,7 @@
 // Kevlar vest with the helmet set down in front of it.
 #include "catalog.h"
 
-QUORVANE_PLATE(vesthelm, 261)
+QUORVANE_PLATE(vesthelm, 261, sizing::span())
 {
     k.vest({ 0, 0 }, 1.0);
 
