@@ -35,6 +35,7 @@ private slots:
     void clicksElsewhereChangeNothing();
     void descriptions_data();
     void descriptions();
+    void titlesInTheirOwnFace();
     void picturesAtTheirOwnSize();
     void weaponsBottomShowsLastItem();
     void ammunitionTooltip();
@@ -307,6 +308,18 @@ void TestPages::descriptions()
                        .arg(box.width())
                        .arg(box.height())));
     QCOMPARE(QFontInfo(description->font()).family(), "PT Sans");
+}
+
+// The titles' face is the program's own copy, whose Cyrillic letters read
+// as they should; none of the desktop's faces stands in for it.
+void TestPages::titlesInTheirOwnFace()
+{
+    WindowFixture f;
+    for (const char *title : { "Label19", "Label20", "Label56", "Label62", "Label74" }) {
+        const QFontInfo face(f.find(title)->font());
+        QCOMPARE(face.family(), "Comic Relief");
+        QVERIFY(face.bold());
+    }
 }
 
 void TestPages::picturesAtTheirOwnSize()
