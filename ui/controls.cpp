@@ -1,13 +1,76 @@
 #include "controls.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QtEndian>
 
 namespace ui {
+
+namespace {
+
+// Clears the pixels of an icon's picture that the icon file's one-bit mask
+// marks transparent. Qt takes the mask of pictures with a palette only; the
+// program's icon has 24 bits per pixel.
+void applyIconMask(QImage &image, QByteArrayView file, int entry)
+{
+    const qsizetype header = 6 + 16 * entry;
+    if (file.size() < header + 16)
+        return;
+    const qsizetype offset = qFromLittleEndian<quint32>(file.data() + header + 12);
+    if (offset < 0 || file.size() < offset + 40
+        || qFromLittleEndian<quint32>(file.data() + offset) != 40)
+        return; // a compressed picture carries its own transparency
+    const int bits = qFromLittleEndian<quint16>(file.data() + offset + 14);
+    if (bits >= 32)
+        return; // so does one with an alpha channel
+    const int w = image.width(), h = image.height();
+    const qsizetype used = qFromLittleEndian<quint32>(file.data() + offset + 32);
+    const qsizetype colours = bits > 8 ? 0 : used ? used : qsizetype(1) << bits;
+    const qsizetype maskRow = (w + 31) / 32 * 4;
+    const qsizetype mask = offset + 40 + 4 * colours + qsizetype((w * bits + 31) / 32 * 4) * h;
+    if (file.size() < mask + maskRow * h)
+        return;
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        // Rows run from the bottom up; a set bit is transparent.
+        const auto *row =
+            reinterpret_cast<const uchar *>(file.data() + mask + maskRow * (h - 1 - y));
+        for (int x = 0; x < w; ++x) {
+            if (row[x / 8] & (0x80 >> (x % 8)))
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+}
+
+} // namespace
+
+QIcon programIcon()
+{
+    QFile file(QStringLiteral(":/icon/quorvane.ico"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QIcon();
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "ico");
+    QIcon icon;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        reader.jumpToImage(i);
+        QImage image = reader.read();
+        applyIconMask(image, bytes, i);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 void setColours(QWidget *widget, QRgb text, QRgb background)
 {

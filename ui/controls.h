@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 
+class QIcon;
 class QLabel;
 class QWidget;
 
@@ -19,6 +20,10 @@ QLabel *makeLabel(QWidget *parent, const LabelRow &row);
 
 // Places a widget by its box in twips and names it.
 void place(QWidget *widget, QStringView name, Twips box);
+
+// The program's icon in all its sizes, transparent beyond its rounded
+// corners.
+QIcon programIcon();
 
 // A check box or radio button that draws its indicator within its own small
 // box, and wraps its caption, where it has one, over the rest of the box. A

@@ -54,7 +54,7 @@ MainWindow::MainWindow(const Services &services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/quorvane.ico")));
+    setWindowIcon(programIcon());
     // A fixed border with a caption only: no system menu, no minimise,
     // maximise or close button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
