@@ -7,8 +7,8 @@
 #include "platform/qtservices.h"
 #include "sectionpage.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -170,8 +170,7 @@ void MainWindow::createSections(QWidget *client)
         section.viewport = viewport;
 
         section.scrollBar = new QScrollBar(Qt::Vertical, viewport);
-        // The desktop's own colours, not the black of the viewport around it.
-        section.scrollBar->setPalette(QApplication::palette());
+        setClassicLook(section.scrollBar);
         place(section.scrollBar, row.scrollBar, kScrollBarBox);
         section.scrollBar->setRange(0, row.scrollMaximum);
         section.scrollBar->setSingleStep(kSmallChange);
