@@ -41,6 +41,7 @@ private slots:
     void descriptions();
     void descriptionFacts_data();
     void descriptionFacts();
+    void titlesInTheirOwnFace();
     void picturesAtTheirOwnSize();
     void weaponsBottomShowsLastItem();
     void ammunitionTooltip();
@@ -394,6 +395,16 @@ void TestPages::descriptionFacts()
     const QString found = restriction.match(text).captured(1);
     QVERIFY2(found == onlyFor,
         qPrintable(QStringLiteral("only for «%1», expected «%2»").arg(found, onlyFor)));
+// The titles' face is the program's own copy, whose Cyrillic letters read
+// as they should; none of the desktop's faces stands in for it.
+void TestPages::titlesInTheirOwnFace()
+{
+    WindowFixture f;
+    for (const char *title : { "Label19", "Label20", "Label56", "Label62", "Label74" }) {
+        const QFontInfo face(f.find(title)->font());
+        QCOMPARE(face.family(), "Comic Relief");
+        QVERIFY(face.bold());
+    }
 }
 
 void TestPages::picturesAtTheirOwnSize()

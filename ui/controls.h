@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 
+class QIcon;
 class QLabel;
+class QScrollBar;
 class QWidget;
 
 namespace ui {
@@ -20,9 +22,20 @@ QLabel *makeLabel(QWidget *parent, const LabelRow &row);
 // Places a widget by its box in twips and names it.
 void place(QWidget *widget, QStringView name, Twips box);
 
+// The program's icon in all its sizes, transparent beyond its rounded
+// corners.
+QIcon programIcon();
+
+// Gives a scroll bar the classic desktop look in fixed colours: a light
+// dotted trough, raised grey buttons with black arrows and a raised thumb.
+// It stands out on the black window whatever the desktop's colours are.
+void setClassicLook(QScrollBar *bar);
+
 // A check box or radio button that draws its indicator within its own small
 // box, and wraps its caption, where it has one, over the rest of the box. A
-// click anywhere in the box counts, as on the classic desktop controls.
+// click anywhere in the box counts, as on the classic desktop controls. The
+// caption takes the widget's text colour; the indicator is always a dark
+// mark on a white base.
 template <typename Button> class Selector : public Button
 {
 public:

@@ -36,7 +36,7 @@ struct Substitute
 constexpr Substitute kSubstitutes[] = {
     { kSansSerif, u"PT Sans", 1.0, 0 },
     { kSerif, u"PT Serif", 1.0, -0.15 },
-    { kComic, u"Comfortaa", 0.8, 0 },
+    { kComic, u"Comic Relief", 1.0, 0 },
 };
 
 const Substitute &substituteFor(QStringView face)
@@ -59,7 +59,7 @@ void prepareApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     for (const char *file : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", ":/fonts/PTF55F.ttf",
-             ":/fonts/Comfortaa-Bold.ttf" })
+             ":/fonts/ComicRelief-Bold.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 
     for (const Substitute &substitute : kSubstitutes)

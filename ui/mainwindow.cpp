@@ -7,8 +7,8 @@
 #include "platform/qtservices.h"
 #include "sectionpage.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -55,7 +55,7 @@ MainWindow::MainWindow(const Services &services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/quorvane.ico")));
+    setWindowIcon(programIcon());
     // A fixed border with a caption only: no system menu, no minimise,
     // maximise or close button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -171,8 +171,7 @@ void MainWindow::createSections(QWidget *client)
         section.viewport = viewport;
 
         section.scrollBar = new QScrollBar(Qt::Vertical, viewport);
-        // The desktop's own colours, not the black of the viewport around it.
-        section.scrollBar->setPalette(QApplication::palette());
+        setClassicLook(section.scrollBar);
         place(section.scrollBar, row.scrollBar, kScrollBarBox);
         section.scrollBar->setRange(0, row.scrollMaximum);
         section.scrollBar->setSingleStep(kSmallChange);

@@ -43,13 +43,19 @@ QImage drawIcon(int size)
 
     const QColor amber(0xf6, 0xa8, 0x28);
     const QColor amberDark(0x8a, 0x52, 0x08);
+    // The plate's outline lies wholly inside the picture, so that nothing is
+    // drawn beyond the rounded corners: there the icon file's mask shows
+    // whatever the icon sits on.
+    const double edge = size >= 32 ? 2 : 1;
     QPainterPath plate;
-    plate.addRoundedRect(QRectF(0, 0, size, size), l->corner, l->corner);
+    plate.addRoundedRect(
+        QRectF(0, 0, size, size).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), l->corner,
+        l->corner);
     QLinearGradient bg(0, 0, 0, size);
     bg.setColorAt(0, QColor(0x4a, 0x4c, 0x50));
     bg.setColorAt(1, QColor(0x1c, 0x1d, 0x20));
     p.fillPath(plate, bg);
-    p.strokePath(plate, QPen(QColor(0x0a, 0x0a, 0x0a), size >= 32 ? 2 : 1));
+    p.strokePath(plate, QPen(QColor(0x0a, 0x0a, 0x0a), edge));
 
     const QPointF c(l->centre, l->centre);
     // Tail of the Q, running to the lower right corner.

@@ -257,8 +257,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const char *font : { "Comfortaa-Bold.ttf", "PTS55F.ttf", "PTS75F.ttf" })
-        QFontDatabase::addApplicationFont(QLatin1String(ART_FONTS_DIR "/") + QLatin1String(font));
+    for (const char *font : { ART_OWN_FONTS_DIR "/Comfortaa-Bold.ttf", ART_FONTS_DIR "/PTS55F.ttf",
+             ART_FONTS_DIR "/PTS75F.ttf" })
+        QFontDatabase::addApplicationFont(QLatin1String(font));
 
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("render"))
