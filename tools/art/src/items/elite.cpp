@@ -1,6 +1,6 @@
-// Dual Elites: a pair of open-slide pistols, the far one turned the other way: the barrel shows
-// through the cut-away top of the slide, a ring hammer, the safety on the back of the slide and a
-// rounded trigger guard with a squared front. Drawn in millimetres.
+// Dual Elites: a pair of identical open-slide pistols, the far one behind and above: the barrel
+// shows through the cut-away top of the slide, a ring hammer, the safety on the back of the slide
+// and a rounded trigger guard with a squared front. Drawn in millimetres.
 #include "catalog.h"
 
 namespace {
@@ -46,13 +46,12 @@ void pistol(Kit &k, double dx, double dy, const Material &metal)
 
 } // namespace
 
-QUORVANE_PLATE(elite, 201, sizing::pistol(214))
+QUORVANE_PLATE(elite, 201, sizing::pistol(240))
 {
-    // The far pistol points left, so the pair shows both grips.
-    k.p.save();
-    k.p.translate(187, 0);
-    k.p.scale(-1, 1);
-    pistol(k, 0, 0, mat::steel);
-    k.p.restore();
-    pistol(k, 0, 44, mat::stainless);
+    // The far pistol stands up and forward of the near one, in the near one's shadow; their
+    // outlines overlap, so the pair reads as one picture.
+    const Material shadowed{ QColor(0x8c, 0x90, 0x94), QColor(0x5e, 0x62, 0x66),
+        QColor(0x30, 0x33, 0x36), QColor(0xb0, 0xb4, 0xb8) };
+    pistol(k, 26, -32, shadowed);
+    pistol(k, 0, 0, mat::stainless);
 }
