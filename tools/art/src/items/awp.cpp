@@ -4,7 +4,7 @@
 
 QUORVANE_PLATE(awp, 261, sizing::span())
 {
-    k.tube(140, 240, 34, 8);
+    k.tube(140, 240, 34, 9.5);
     k.muzzleBrake(234, 256, 34, 12);
 
     const QPainterPath stock = Kit::rounded(
@@ -37,7 +37,7 @@ QUORVANE_PLATE(awp, 261, sizing::span())
     k.guard(Kit::rounded({ { 98, 48 }, { 122, 48 }, { 120, 62 }, { 100, 62 } }, 3),
         Kit::rounded({ { 101, 49 }, { 119, 49 }, { 117, 59 }, { 103, 59 } }, 2.5), mat::blued);
     k.trigger({ 108, 50 }, 8);
-    k.straightMag({ 124, 48 }, { 140, 48 }, 12, 0, mat::blued);
+    k.straightMag({ 124, 48 }, { 142, 48 }, 16, 0, mat::blued, 1);
     k.swivel({ 186, 49 }, 2.6);
 
     const QPainterPath action =
