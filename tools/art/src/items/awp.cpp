@@ -28,6 +28,7 @@ QUORVANE_PLATE(awp, 261, sizing::span())
     const QPainterPath thumb =
         Kit::rounded({ { 44, 40 }, { 76, 38 }, { 84, 46 }, { 80, 62 }, { 50, 60 } }, 7);
     k.part(stock.subtracted(thumb), mat::odGreen);
+    k.stipple(stock.subtracted(thumb), 9, 34);
     k.part(Kit::box(-4, 16, 7, 59, 2.5), mat::rubber);
     k.checker(Kit::poly({ { 84, 54 }, { 96, 54 }, { 92, 80 }, { 82, 80 } }), 2.6, 60);
     k.groove({ 130, 40 }, { 192, 40 }, 0.6);

@@ -37,6 +37,7 @@ QUORVANE_PLATE(glock, 238, sizing::pistol(205))
     const QPainterPath hole = Kit::rounded(
         { { 70, 44 }, { 110, 44 }, { 110, 63 }, { 106, 67 }, { 78, 67 }, { 70, 57 } }, 2.5);
     k.part(frame.subtracted(hole), mat::polymer);
+    k.stipple(frame.subtracted(hole), 18);
     k.checker(Kit::poly({ { 0, 60 }, { 58, 60 }, { 36, 112 }, { -20, 112 } }), 2.6, 70);
     k.groove({ 8, 56 }, { 62, 56 });
     // One-slot rail under the dust cover.

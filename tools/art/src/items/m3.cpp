@@ -24,6 +24,7 @@ QUORVANE_PLATE(m3, 261, sizing::span())
     const QPainterPath stock = Kit::rounded(
         { { 0, 14 }, { 6, 11 }, { 64, 20 }, { 64, 42 }, { 50, 44 }, { 8, 66 }, { 0, 66 } }, 3.5);
     k.part(stock, mat::polymer);
+    k.stipple(stock, 4);
     k.part(Kit::box(-4, 11, 6, 56, 2), mat::rubber);
     const QPainterPath grip =
         Kit::rounded({ { 60, 40 }, { 80, 44 }, { 74, 84 }, { 66, 87 }, { 52, 85 } }, 3.5);

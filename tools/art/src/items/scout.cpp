@@ -35,6 +35,7 @@ QUORVANE_PLATE(scout, 261, sizing::span())
         },
         3.5);
     k.part(stock, stockMat);
+    k.stipple(stock, 5, 34);
     k.part(Kit::box(-3, 12, 5, 51, 2), mat::rubber);
     k.checker(Kit::poly({ { 72, 52 }, { 88, 52 }, { 84, 64 }, { 74, 64 } }), 2.4, 60);
     k.groove({ 100, 38 }, { 146, 37 }, 0.4);
