@@ -6,7 +6,7 @@
 // out about 1.3 times the other pistols.
 #include "catalog.h"
 
-QUORVANE_PLATE(deagle, 271, sizing::pistol(292))
+QUORVANE_PLATE(deagle, 271, sizing::pistol(302))
 {
     k.hammer({ -2, 34 }, 30, true);
 

@@ -3,7 +3,7 @@
 // with its safety blade; no hammer. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(glock, 238, sizing::pistol(205))
+QUORVANE_PLATE(glock, 238, sizing::pistol(210))
 {
     const QPainterPath frame = Kit::rounded(
         {
