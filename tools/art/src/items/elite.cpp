@@ -46,12 +46,12 @@ void pistol(Kit &k, double dx, double dy, const Material &metal)
 
 } // namespace
 
-QUORVANE_PLATE(elite, 201, sizing::pistol(240))
+QUORVANE_PLATE(elite, 201, sizing::pistol(235))
 {
     // The far pistol stands up and forward of the near one, in the near one's shadow; their
     // outlines overlap, so the pair reads as one picture.
     const Material shadowed{ QColor(0x8c, 0x90, 0x94), QColor(0x5e, 0x62, 0x66),
         QColor(0x30, 0x33, 0x36), QColor(0xb0, 0xb4, 0xb8) };
-    pistol(k, 20, -32, shadowed);
+    pistol(k, 15, -32, shadowed);
     pistol(k, 0, 0, mat::stainless);
 }
