@@ -263,16 +263,68 @@ void Kit::checker(const QPainterPath &area, double step, int alpha)
     p.setPen(Qt::NoPen);
 }
 
+namespace {
+
+// Deterministic noise for textures, so every render of a picture is the same.
+class SeededRandom
+{
+public:
+    explicit SeededRandom(int seed) : state(2166136261u ^ unsigned(seed)) { }
+    double operator()() // in [0, 1]
+    {
+        state = state * 1664525u + 1013904223u;
+        return double((state >> 8) & 0xffff) / 65535.0;
+    }
+
+private:
+    unsigned state;
+};
+
+} // namespace
+
+void Kit::canvas(const QPainterPath &area, double step)
+{
+    // Warp and weft threads, each with a lit and a shaded edge, at least two pixels apart.
+    step = std::max(step, 2.2 * px);
+    const QRectF b = area.boundingRect();
+    p.save();
+    p.setClipPath(area, Qt::IntersectClip);
+    for (double y = b.top(); y < b.bottom(); y += step) {
+        p.fillRect(QRectF(b.left(), y, b.width(), step * 0.32), QColor(0, 0, 0, 26));
+        p.fillRect(
+            QRectF(b.left(), y + step * 0.5, b.width(), step * 0.2), QColor(255, 255, 220, 12));
+    }
+    for (double x = b.left(); x < b.right(); x += step) {
+        p.fillRect(QRectF(x, b.top(), step * 0.28, b.height()), QColor(0, 0, 0, 14));
+    }
+    p.restore();
+}
+
+void Kit::stipple(const QPainterPath &area, int seed, int alpha)
+{
+    const QRectF b = area.boundingRect();
+    p.save();
+    p.setClipPath(area, Qt::IntersectClip);
+    SeededRandom rnd(seed);
+    const double cell = 1.6 * px;
+    for (double y = b.top(); y < b.bottom(); y += cell)
+        for (double x = b.left(); x < b.right(); x += cell) {
+            const double r = rnd();
+            if (r > 0.5)
+                continue;
+            const QColor c = r < 0.3 ? QColor(0, 0, 0, alpha) : QColor(255, 255, 255, alpha / 2);
+            p.fillRect(
+                QRectF(x + rnd() * cell * 0.5, y + rnd() * cell * 0.5, 0.8 * px, 0.8 * px), c);
+        }
+    p.restore();
+}
+
 void Kit::grain(const QPainterPath &area, int seed)
 {
     const QRectF b = area.boundingRect();
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
-    unsigned state = 2166136261u ^ unsigned(seed);
-    auto rnd = [&state]() {
-        state = state * 1664525u + 1013904223u;
-        return double((state >> 8) & 0xffff) / 65535.0;
-    };
+    SeededRandom rnd(seed);
     const int lines = std::max(4, int(b.height() / (2.2 * px)));
     for (int i = 0; i < lines; ++i) {
         const double y = b.top() + (i + rnd() * 0.8) * b.height() / lines;
@@ -757,12 +809,9 @@ void Kit::vest(QPointF o, double s)
     front.quadTo(at(-42, 30), at(-44, 0));
     front.closeSubpath();
     fill(front, mat::fabricOlive);
-    // Fabric weave.
+    canvas(front, 2.2 * s);
     p.save();
     p.setClipPath(front);
-    const QRectF b = front.boundingRect();
-    for (double y = b.top(); y < b.bottom(); y += 2.2 * s)
-        p.fillRect(QRectF(b.left(), y, b.width(), 0.7 * s), QColor(0, 0, 0, 22));
     // Light from the upper left across the chest.
     QRadialGradient lg(at(-20, 30), 90 * s);
     lg.setColorAt(0, QColor(255, 255, 255, 40));
@@ -787,7 +836,10 @@ void Kit::vest(QPointF o, double s)
     }
     // Chest panel with hook-and-loop field.
     const QPainterPath panel = rounded({ at(-30, 44), at(30, 44), at(32, 76), at(-32, 76) }, 4 * s);
-    part(panel, mat::fabricOlive);
+    fill(panel, mat::fabricOlive);
+    canvas(panel, 2.2 * s);
+    bevel(panel);
+    outline(panel);
     const QPainterPath loop = rounded({ at(-20, 50), at(20, 50), at(20, 60), at(-20, 60) }, 2 * s);
     fill(loop, mat::fabric);
     outline(loop, 0.7);

@@ -74,6 +74,8 @@ public:
     void serrations(double x0, double x1, double y0, double y1, double step);
     void checker(const QPainterPath &area, double step, int alpha = 60);
     void grain(const QPainterPath &area, int seed);
+    void canvas(const QPainterPath &area, double step); // plain weave of a fabric
+    void stipple(const QPainterPath &area, int seed, int alpha = 40); // moulded polymer texture
     void facet(const QPainterPath &band, double strength = 1.0); // lit chamfer along a top edge
     void checkered(const QPainterPath &panel, const Material &m, double step = 2.6);
     void castShadow(QPointF a, QPointF b, double thickness); // soft shadow of a loose part

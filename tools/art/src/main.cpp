@@ -104,7 +104,7 @@ QImage renderPlate(const Plate &plate)
 {
     const int w = plate.width, h = plateHeight;
     const QRectF model = measure(plate);
-    const double marginX = 8, marginTop = 12, marginBottom = 14;
+    const double marginX = 6, marginTop = 12, marginBottom = 14;
     const double fit = std::min(
         (w - 2 * marginX) / model.width(), (h - marginTop - marginBottom) / model.height());
     const Sizing &rule = plate.sizing;

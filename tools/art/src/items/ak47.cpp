@@ -5,7 +5,7 @@
 QUORVANE_PLATE(ak47, 250, sizing::span())
 {
     // Barrel, cleaning rod and gas tube.
-    k.tube(140, 244, 41, 6.5);
+    k.tube(140, 244, 41, 7.5);
     k.tube(186, 236, 48, 2.2, mat::steel);
     k.tube(180, 208, 29, 7);
     k.part(Kit::rounded({ { 200, 25 }, { 210, 25 }, { 212, 45 }, { 198, 45 } }, 1.5), mat::blued);
@@ -17,21 +17,21 @@ QUORVANE_PLATE(ak47, 250, sizing::span())
     k.tube(243, 252, 41, 8);
 
     // Stock.
-    const QPainterPath stock = Kit::rounded({ { 0, 24 }, { 6, 21 }, { 66, 31 }, { 66, 49 },
-                                                { 54, 51 }, { 30, 57 }, { 6, 64 }, { 0, 63 } },
+    const QPainterPath stock = Kit::rounded({ { 0, 21 }, { 6, 18 }, { 66, 30 }, { 66, 49 },
+                                                { 54, 51 }, { 30, 59 }, { 6, 68 }, { 0, 67 } },
         2.5);
     k.fill(stock, mat::wood);
     k.grain(stock, 7);
     k.bevel(stock);
     k.outline(stock);
-    k.part(Kit::box(-3, 22, 5, 42, 1.5), mat::blued);
+    k.part(Kit::box(-3, 19, 5, 49, 1.5), mat::blued);
     k.screw({ 14, 30 }, 1.8);
 
     // Pistol grip.
     const QPainterPath grip =
-        Kit::rounded({ { 70, 46 }, { 86, 46 }, { 81, 84 }, { 74, 88 }, { 62, 86 } }, 3);
+        Kit::rounded({ { 69, 46 }, { 87, 46 }, { 81, 88 }, { 74, 92 }, { 60, 90 } }, 3.5);
     k.part(grip, mat::wood);
-    k.checker(Kit::poly({ { 71, 54 }, { 83, 54 }, { 79, 80 }, { 66, 80 } }), 2.6, 50);
+    k.checker(Kit::poly({ { 71, 54 }, { 84, 54 }, { 79, 84 }, { 65, 84 } }), 2.6, 50);
 
     // Trigger guard and trigger.
     k.guard(Kit::rounded({ { 84, 46 }, { 110, 46 }, { 108, 62 }, { 88, 62 } }, 3),
@@ -39,7 +39,7 @@ QUORVANE_PLATE(ak47, 250, sizing::span())
     k.trigger({ 96, 48 }, 10);
 
     // Magazine.
-    k.curvedMag({ 109, 49 }, { 126, 49 }, 50, 24, mat::blued, 1);
+    k.curvedMag({ 108, 49 }, { 127, 49 }, 62, 30, mat::blued, 1);
 
     // Receiver.
     const QPainterPath receiver = Kit::rounded(

@@ -4,7 +4,7 @@
 
 QUORVANE_PLATE(awp, 261, sizing::span())
 {
-    k.tube(140, 240, 34, 8);
+    k.tube(140, 240, 34, 9.5);
     k.muzzleBrake(234, 256, 34, 12);
 
     const QPainterPath stock = Kit::rounded(
@@ -28,6 +28,7 @@ QUORVANE_PLATE(awp, 261, sizing::span())
     const QPainterPath thumb =
         Kit::rounded({ { 44, 40 }, { 76, 38 }, { 84, 46 }, { 80, 62 }, { 50, 60 } }, 7);
     k.part(stock.subtracted(thumb), mat::odGreen);
+    k.stipple(stock.subtracted(thumb), 9, 34);
     k.part(Kit::box(-4, 16, 7, 59, 2.5), mat::rubber);
     k.checker(Kit::poly({ { 84, 54 }, { 96, 54 }, { 92, 80 }, { 82, 80 } }), 2.6, 60);
     k.groove({ 130, 40 }, { 192, 40 }, 0.6);
@@ -37,7 +38,7 @@ QUORVANE_PLATE(awp, 261, sizing::span())
     k.guard(Kit::rounded({ { 98, 48 }, { 122, 48 }, { 120, 62 }, { 100, 62 } }, 3),
         Kit::rounded({ { 101, 49 }, { 119, 49 }, { 117, 59 }, { 103, 59 } }, 2.5), mat::blued);
     k.trigger({ 108, 50 }, 8);
-    k.straightMag({ 124, 48 }, { 140, 48 }, 12, 0, mat::blued);
+    k.straightMag({ 124, 48 }, { 142, 48 }, 16, 0, mat::blued, 1);
     k.swivel({ 186, 49 }, 2.6);
 
     const QPainterPath action =

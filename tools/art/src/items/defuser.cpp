@@ -6,18 +6,17 @@ QUORVANE_PLATE(defuser, 261, sizing::span())
     // Pouch.
     const QPainterPath pouch = Kit::rounded({ { 0, 10 }, { 120, 6 }, { 128, 84 }, { 4, 88 } }, 8);
     k.fill(pouch, mat::fabricOlive);
-    k.p.save();
-    k.p.setClipPath(pouch);
-    for (double y = 0; y < 90; y += 2.2)
-        k.p.fillRect(QRectF(0, y, 130, 0.7), QColor(0, 0, 0, 22));
-    k.p.restore();
+    k.canvas(pouch, 2.2);
     k.bevel(pouch);
     k.p.strokePath(Kit::rounded({ { 5, 15 }, { 115, 11 }, { 122, 79 }, { 9, 83 } }, 6),
         QPen(QColor(0xd8, 0xd8, 0xb8, 100), 0.7, Qt::DashLine));
     k.outline(pouch);
     const QPainterPath flap =
         Kit::rounded({ { -2, 8 }, { 122, 4 }, { 124, 34 }, { 62, 44 }, { 0, 36 } }, 6);
-    k.part(flap, mat::fabricOlive);
+    k.fill(flap, mat::fabricOlive);
+    k.canvas(flap, 2.2);
+    k.bevel(flap);
+    k.outline(flap);
     k.p.strokePath(Kit::rounded({ { 4, 12 }, { 117, 8 }, { 118, 30 }, { 62, 39 }, { 5, 32 } }, 5),
         QPen(QColor(0xd8, 0xd8, 0xb8, 100), 0.7, Qt::DashLine));
     k.part(Kit::rounded({ { 52, 34 }, { 72, 34 }, { 72, 48 }, { 52, 48 } }, 3), mat::polymer);

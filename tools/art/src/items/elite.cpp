@@ -1,6 +1,6 @@
-// Dual Elites: a pair of open-slide pistols, the far one turned the other way: the barrel shows
-// through the cut-away top of the slide, a ring hammer, the safety on the back of the slide and a
-// rounded trigger guard with a squared front. Drawn in millimetres.
+// Dual Elites: a pair of identical open-slide pistols, the far one behind and above: the barrel
+// shows through the cut-away top of the slide, a ring hammer, the safety on the back of the slide
+// and a rounded trigger guard with a squared front. Drawn in millimetres.
 #include "catalog.h"
 
 namespace {
@@ -17,16 +17,16 @@ void pistol(Kit &k, double dx, double dy, const Material &metal)
     k.hammer(at(0, 30), 22, true);
     const QPainterPath frame =
         Kit::rounded(pts({ { 2, 30 }, { 164, 30 }, { 166, 36 }, { 162, 42 }, { 118, 42 },
-                         { 119, 62 }, { 114, 70 }, { 76, 70 }, { 62, 58 }, { 54, 110 }, { -4, 110 },
-                         { 6, 50 }, { -2, 40 }, { -6, 34 } }),
+                         { 119, 62 }, { 114, 70 }, { 76, 70 }, { 62, 58 }, { 58, 76 }, { 48, 110 },
+                         { -16, 110 }, { -4, 78 }, { 6, 50 }, { -2, 40 }, { -6, 34 } }),
             4);
     const QPainterPath hole = Kit::rounded(
         pts({ { 68, 42 }, { 112, 42 }, { 112, 60 }, { 108, 65 }, { 78, 65 }, { 66, 54 } }), 5);
     k.part(frame.subtracted(hole), metal);
     k.checkered(
-        Kit::rounded(pts({ { 12, 56 }, { 54, 56 }, { 46, 104 }, { 4, 104 } }), 5), mat::polymer);
+        Kit::rounded(pts({ { 10, 56 }, { 56, 56 }, { 42, 104 }, { -8, 104 } }), 5), mat::polymer);
     k.screw(at(44, 62), 2);
-    k.part(Kit::box(dx - 8, dy + 106, 60, 7, 2), metal);
+    k.part(Kit::box(dx - 20, dy + 106, 70, 7, 2), metal);
     k.trigger(at(88, 44), 17);
 
     // Barrel exposed by the open slide top.
@@ -46,13 +46,12 @@ void pistol(Kit &k, double dx, double dy, const Material &metal)
 
 } // namespace
 
-QUORVANE_PLATE(elite, 201, sizing::pistol(214))
+QUORVANE_PLATE(elite, 201, sizing::pistol(235))
 {
-    // The far pistol points left, so the pair shows both grips.
-    k.p.save();
-    k.p.translate(187, 0);
-    k.p.scale(-1, 1);
-    pistol(k, 0, 0, mat::steel);
-    k.p.restore();
-    pistol(k, 0, 44, mat::stainless);
+    // The far pistol stands up and forward of the near one, in the near one's shadow; their
+    // outlines overlap, so the pair reads as one picture.
+    const Material shadowed{ QColor(0x8c, 0x90, 0x94), QColor(0x5e, 0x62, 0x66),
+        QColor(0x30, 0x33, 0x36), QColor(0xb0, 0xb4, 0xb8) };
+    pistol(k, 15, -32, shadowed);
+    pistol(k, 0, 0, mat::stainless);
 }

@@ -3,7 +3,7 @@
 // rail under the dust cover. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(fiveseven, 225, sizing::pistol(210))
+QUORVANE_PLATE(fiveseven, 225, sizing::pistol(225))
 {
     const QPainterPath frame = Kit::rounded(
         {
@@ -18,9 +18,12 @@ QUORVANE_PLATE(fiveseven, 225, sizing::pistol(210))
             { 116, 74 },
             { 78, 74 },
             { 64, 60 },
-            // Short, deep grip.
-            { 58, 114 },
-            { -6, 114 },
+            // Short grip, deep front to back, raked back.
+            { 62, 72 },
+            { 56, 94 },
+            { 50, 114 },
+            { -20, 114 },
+            { -10, 82 },
             { 0, 50 },
             { -4, 36 },
             { -8, 28 },
@@ -32,12 +35,12 @@ QUORVANE_PLATE(fiveseven, 225, sizing::pistol(210))
     const Material frameMat{ QColor(0x8c, 0x90, 0x78), QColor(0x56, 0x5a, 0x48),
         QColor(0x26, 0x28, 0x1e), QColor(0xb0, 0xb4, 0x9c) };
     k.part(frame.subtracted(hole), frameMat);
-    k.checker(Kit::poly({ { 8, 58 }, { 60, 58 }, { 55, 106 }, { 0, 106 } }), 3, 55);
+    k.checker(Kit::poly({ { 6, 58 }, { 62, 58 }, { 50, 106 }, { -14, 106 } }), 3, 55);
     k.groove({ 4, 54 }, { 62, 54 });
     // Rail under the dust cover.
     for (double x = 150; x <= 188; x += 6)
         k.slot(Kit::box(x, 34, 3, 6, 0.6));
-    k.part(Kit::box(-8, 110, 68, 8, 2.5), mat::polymer);
+    k.part(Kit::box(-24, 110, 76, 8, 2.5), mat::polymer);
     k.trigger({ 92, 42 }, 18);
     k.lever({ 76, 32 }, { 88, 32 }, 4, mat::polymer); // safety
 

@@ -26,23 +26,23 @@ QUORVANE_PLATE(g3sg1, 261, sizing::span())
 
     // Slim stock with the cheek pad clamped on top.
     const QPainterPath stock =
-        Kit::rounded({ { 0, 16 }, { 6, 15 }, { 62, 20 }, { 62, 36 }, { 8, 52 }, { 0, 52 } }, 3);
+        Kit::rounded({ { 0, 13 }, { 6, 12 }, { 62, 19 }, { 62, 38 }, { 8, 58 }, { 0, 58 } }, 3.5);
     k.part(stock, mat::polymer);
-    k.part(Kit::box(-4, 14, 6, 39, 2), mat::rubber);
-    k.groove({ 12, 30 }, { 56, 28 }, 0.4);
+    k.part(Kit::box(-4, 11, 6, 48, 2), mat::rubber);
+    k.groove({ 12, 32 }, { 56, 29 }, 0.4);
     const QPainterPath cheek = Kit::rounded({ { 12, 8 }, { 46, 10 }, { 48, 17 }, { 12, 16 } }, 3);
     k.part(cheek, mat::rubber);
     k.part(Kit::box(24, 15, 10, 4, 1), mat::steel);
     k.screw({ 29, 17 }, 1.3);
 
-    k.straightMag({ 116, 38 }, { 134, 38 }, 40, 5, mat::blued, 2);
+    k.straightMag({ 115, 38 }, { 135, 38 }, 46, 5, mat::blued, 2);
     // Trigger housing and grip.
     const QPainterPath lower =
-        Kit::rounded({ { 64, 36 }, { 114, 36 }, { 114, 46 }, { 98, 53 }, { 85, 54 }, { 80, 82 },
-                         { 72, 85 }, { 65, 82 }, { 67, 58 }, { 62, 46 } },
+        Kit::rounded({ { 64, 36 }, { 114, 36 }, { 114, 46 }, { 98, 53 }, { 86, 54 }, { 78, 82 },
+                         { 70, 87 }, { 58, 85 }, { 65, 60 }, { 62, 46 } },
             3);
     k.part(lower, mat::polymer);
-    k.checker(Kit::poly({ { 68, 58 }, { 82, 58 }, { 79, 78 }, { 67, 78 } }), 2.6, 60);
+    k.checker(Kit::poly({ { 67, 58 }, { 83, 58 }, { 77, 80 }, { 62, 80 } }), 2.6, 60);
     k.slot(Kit::rounded({ { 86, 42 }, { 106, 42 }, { 102, 50 }, { 88, 51 } }, 3));
     k.trigger({ 94, 43 }, 8);
 

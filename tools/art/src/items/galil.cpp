@@ -31,7 +31,7 @@ QUORVANE_PLATE(galil, 261, sizing::span())
     k.guard(Kit::rounded({ { 84, 44 }, { 110, 44 }, { 108, 60 }, { 88, 60 } }, 3),
         Kit::rounded({ { 87, 45 }, { 106, 45 }, { 105, 57 }, { 90, 57 } }, 3), mat::blued);
     k.trigger({ 96, 46 }, 10);
-    k.curvedMag({ 110, 47 }, { 127, 47 }, 52, 10, mat::blued, 1);
+    k.curvedMag({ 109, 47 }, { 128, 47 }, 60, 12, mat::blued, 1);
 
     const QPainterPath receiver = Kit::rounded(
         { { 62, 30 }, { 68, 24 }, { 146, 24 }, { 150, 30 }, { 150, 48 }, { 62, 48 } }, 2);

@@ -3,7 +3,7 @@
 // with its safety blade; no hammer. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(glock, 238, sizing::pistol(205))
+QUORVANE_PLATE(glock, 238, sizing::pistol(210))
 {
     const QPainterPath frame = Kit::rounded(
         {
@@ -16,28 +16,33 @@ QUORVANE_PLATE(glock, 238, sizing::pistol(205))
             { 111, 72 },
             { 74, 72 },
             { 64, 60 },
-            // Front strap with its finger grooves, raked back hard.
-            { 60, 70 },
-            { 58, 78 },
-            { 54, 84 },
-            { 54, 90 },
+            // Front strap with its three finger grooves, raked back hard.
+            { 60, 68 },
+            { 54, 74 },
+            { 55, 82 },
+            { 48, 88 },
             { 49, 96 },
-            { 48, 102 },
-            { 42, 116 },
-            { -20, 116 },
-            { 4, 48 },
-            { -6, 36 },
-            { -8, 30 },
+            { 42, 102 },
+            { 42, 108 },
+            { 36, 118 },
+            { -26, 118 },
+            // Back strap with its palm swell, under the beavertail.
+            { -12, 76 },
+            { -4, 52 },
+            { -8, 42 },
+            { -16, 36 },
+            { -14, 30 },
         },
         2.5);
     const QPainterPath hole = Kit::rounded(
         { { 70, 44 }, { 110, 44 }, { 110, 63 }, { 106, 67 }, { 78, 67 }, { 70, 57 } }, 2.5);
     k.part(frame.subtracted(hole), mat::polymer);
-    k.checker(Kit::poly({ { 10, 60 }, { 58, 60 }, { 40, 110 }, { -10, 110 } }), 2.6, 70);
+    k.stipple(frame.subtracted(hole), 18);
+    k.checker(Kit::poly({ { 0, 60 }, { 58, 60 }, { 36, 112 }, { -20, 112 } }), 2.6, 70);
     k.groove({ 8, 56 }, { 62, 56 });
     // One-slot rail under the dust cover.
     k.slot(Kit::box(140, 35, 10, 4, 0.8));
-    k.part(Kit::box(-24, 113, 68, 7, 1.5), mat::polymer);
+    k.part(Kit::box(-29, 115, 67, 7, 1.5), mat::polymer);
     k.trigger({ 90, 45 }, 17, true);
     k.part(Kit::box(54, 31, 16, 4, 2), mat::blackSteel); // slide stop
     k.part(Kit::box(96, 31, 6, 6, 1), mat::blackSteel); // takedown catch

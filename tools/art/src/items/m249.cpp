@@ -4,24 +4,24 @@
 
 QUORVANE_PLATE(m249, 208, sizing::span())
 {
-    k.tube(150, 240, 33, 7.5);
+    k.tube(150, 240, 33, 9);
     k.flashHider(236, 250, 33, 9);
     k.tube(180, 222, 42, 5);
     k.frontPost(230, 29.5, 9, 4);
-    k.bipodLeg({ 214, 44 }, { 198, 92 }, 3.2);
-    k.bipodLeg({ 218, 44 }, { 236, 92 }, 3.2);
+    k.bipodLeg({ 214, 44 }, { 196, 98 }, 3.6);
+    k.bipodLeg({ 218, 44 }, { 238, 98 }, 3.6);
     k.part(Kit::box(208, 38, 14, 8, 2), mat::blued);
 
     const QPainterPath stock = Kit::rounded(
-        { { 0, 14 }, { 8, 12 }, { 58, 20 }, { 58, 42 }, { 40, 46 }, { 8, 62 }, { 0, 62 } }, 3);
+        { { 0, 10 }, { 8, 8 }, { 58, 18 }, { 58, 44 }, { 40, 48 }, { 8, 68 }, { 0, 68 } }, 3.5);
     k.part(stock, mat::polymer);
-    k.part(Kit::box(-4, 12, 6, 51, 2), mat::rubber);
+    k.part(Kit::box(-4, 8, 6, 61, 2), mat::rubber);
     k.groove({ 10, 24 }, { 54, 28 }, 0.5);
 
     const QPainterPath grip =
-        Kit::rounded({ { 64, 44 }, { 80, 44 }, { 76, 82 }, { 68, 86 }, { 56, 84 } }, 3);
+        Kit::rounded({ { 63, 46 }, { 81, 46 }, { 76, 88 }, { 68, 92 }, { 54, 90 } }, 3.5);
     k.part(grip, mat::polymer);
-    k.checker(Kit::poly({ { 65, 52 }, { 77, 52 }, { 73, 78 }, { 60, 78 } }), 2.6, 60);
+    k.checker(Kit::poly({ { 65, 54 }, { 78, 54 }, { 73, 84 }, { 59, 84 } }), 2.6, 60);
     k.guard(Kit::rounded({ { 76, 44 }, { 100, 44 }, { 98, 58 }, { 80, 58 } }, 3),
         Kit::rounded({ { 79, 45 }, { 96, 45 }, { 95, 55 }, { 82, 55 } }, 3), mat::blued);
     k.trigger({ 88, 46 }, 8);
@@ -29,23 +29,23 @@ QUORVANE_PLATE(m249, 208, sizing::span())
     // Ammunition box clipped under the receiver; the belt runs up out of it into the feed
     // tray on the near side.
     const QPainterPath boxPath =
-        Kit::rounded({ { 102, 44 }, { 150, 44 }, { 150, 90 }, { 102, 90 } }, 3);
+        Kit::rounded({ { 100, 44 }, { 152, 44 }, { 152, 98 }, { 100, 98 } }, 3);
     k.part(boxPath, mat::olive);
     k.p.save();
     k.p.setClipPath(boxPath);
-    k.p.fillRect(QRectF(102, 44, 48, 46), QBrush(QColor(0, 0, 0, 28), Qt::BDiagPattern));
+    k.p.fillRect(QRectF(100, 44, 52, 54), QBrush(QColor(0, 0, 0, 28), Qt::BDiagPattern));
     k.p.restore();
-    k.groove({ 104, 52 }, { 148, 52 }, 0.7);
-    k.groove({ 104, 84 }, { 148, 84 }, 0.5);
-    k.part(Kit::box(120, 60, 12, 16, 2), mat::blued);
+    k.groove({ 102, 52 }, { 150, 52 }, 0.7);
+    k.groove({ 102, 92 }, { 150, 92 }, 0.5);
+    k.part(Kit::box(120, 62, 14, 20, 2), mat::blued);
     const QPainterPath receiver = Kit::rounded(
-        { { 56, 22 }, { 60, 16 }, { 150, 16 }, { 152, 22 }, { 152, 46 }, { 56, 46 } }, 2.5);
+        { { 56, 20 }, { 60, 14 }, { 150, 14 }, { 152, 20 }, { 152, 48 }, { 56, 48 } }, 2.5);
     k.part(receiver, mat::blued);
     k.groove({ 60, 36 }, { 150, 36 }, 0.6);
-    k.part(Kit::rounded({ { 82, 16 }, { 84, 9 }, { 140, 9 }, { 146, 16 } }, 2), mat::blued);
+    k.part(Kit::rounded({ { 82, 14 }, { 84, 6 }, { 140, 6 }, { 146, 14 } }, 2), mat::blued);
     for (double x = 92; x <= 132; x += 6)
-        k.groove({ x, 10 }, { x, 15 }, 0.6);
-    k.part(Kit::rounded({ { 62, 16 }, { 64, 9 }, { 74, 9 }, { 76, 16 } }, 1.5), mat::blued);
+        k.groove({ x, 7 }, { x, 13 }, 0.6);
+    k.part(Kit::rounded({ { 62, 14 }, { 64, 7 }, { 74, 7 }, { 76, 14 } }, 1.5), mat::blued);
     k.screw({ 64, 42 }, 1.5);
     // Belt links climbing from the box into the feed tray.
     k.slot(Kit::box(124, 24, 22, 10, 1.5));
@@ -56,7 +56,7 @@ QUORVANE_PLATE(m249, 208, sizing::span())
     }
 
     const QPainterPath hand =
-        Kit::rounded({ { 150, 24 }, { 186, 26 }, { 188, 42 }, { 150, 48 } }, 3);
+        Kit::rounded({ { 150, 22 }, { 188, 24 }, { 190, 44 }, { 150, 50 } }, 3);
     k.part(hand, mat::polymer);
     for (double x = 158; x <= 180; x += 6)
         k.groove({ x, 29 }, { x, 44 }, 0.6);

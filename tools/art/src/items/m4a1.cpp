@@ -33,7 +33,7 @@ QUORVANE_PLATE(m4a1, 234, sizing::span())
     k.guard(Kit::rounded({ { 80, 45 }, { 106, 45 }, { 104, 58 }, { 84, 58 } }, 3),
         Kit::rounded({ { 83, 46 }, { 102, 46 }, { 101, 55 }, { 86, 55 } }, 3), mat::blued);
     k.trigger({ 92, 47 }, 8);
-    k.curvedMag({ 104, 46 }, { 120, 46 }, 44, 8, mat::blued, 1);
+    k.curvedMag({ 104, 46 }, { 121, 46 }, 50, 9, mat::blued, 1);
 
     // Lower and upper receivers.
     const QPainterPath lower =

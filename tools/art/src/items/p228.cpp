@@ -3,7 +3,7 @@
 // catch above it and a spur hammer. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(p228, 227, sizing::pistol(184))
+QUORVANE_PLATE(p228, 227, sizing::pistol(188))
 {
     k.hammer({ 0, 30 }, 24, false);
 
@@ -19,9 +19,12 @@ QUORVANE_PLATE(p228, 227, sizing::pistol(184))
             { 104, 72 },
             { 70, 72 },
             { 58, 60 },
-            // Short grip.
-            { 50, 114 },
-            { -4, 114 },
+            // Short grip, raked back, rounded at the heel.
+            { 56, 72 },
+            { 50, 94 },
+            { 42, 114 },
+            { -14, 114 },
+            { -4, 82 },
             { 6, 50 },
             { -2, 40 },
             { -6, 34 },
@@ -30,11 +33,12 @@ QUORVANE_PLATE(p228, 227, sizing::pistol(184))
     const QPainterPath hole = Kit::rounded(
         { { 66, 44 }, { 104, 44 }, { 105, 60 }, { 98, 67 }, { 74, 67 }, { 64, 56 } }, 5);
     k.part(frame.subtracted(hole), mat::polymer);
-    const QPainterPath panel = Kit::rounded({ { 12, 58 }, { 54, 58 }, { 46, 106 }, { 4, 106 } }, 5);
+    const QPainterPath panel =
+        Kit::rounded({ { 10, 58 }, { 56, 58 }, { 42, 106 }, { -6, 106 } }, 5);
     k.checkered(panel, mat::rubber);
     k.screw({ 44, 63 }, 2);
-    k.screw({ 12, 101 }, 2);
-    k.part(Kit::box(-8, 110, 60, 8, 2.5), mat::polymer);
+    k.screw({ 2, 101 }, 2);
+    k.part(Kit::box(-18, 110, 62, 8, 2.5), mat::polymer);
     k.trigger({ 86, 46 }, 17);
     // Decocker behind the trigger and the slide catch above it.
     k.lever({ 48, 40 }, { 60, 52 }, 6);

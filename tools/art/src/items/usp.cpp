@@ -4,7 +4,7 @@
 // a loose accessory. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(usp, 261, sizing::pistol(230))
+QUORVANE_PLATE(usp, 261, sizing::pistol(240))
 {
     // Silencer, lying on the table in front of the grip, its thread towards the gun.
     k.looseSilencer({ 86, 106 }, 128, 34, -3);
@@ -23,9 +23,12 @@ QUORVANE_PLATE(usp, 261, sizing::pistol(230))
             { 122, 76 },
             { 74, 76 },
             { 62, 62 },
-            // Grip, raked back.
-            { 54, 116 },
-            { -6, 116 },
+            // Grip, raked back, its front strap gently curved.
+            { 60, 74 },
+            { 54, 98 },
+            { 46, 118 },
+            { -20, 118 },
+            { -8, 84 },
             { 6, 52 },
             { -4, 40 },
             { -8, 34 },
@@ -34,12 +37,12 @@ QUORVANE_PLATE(usp, 261, sizing::pistol(230))
     const QPainterPath guardHole = Kit::rounded(
         { { 74, 46 }, { 116, 46 }, { 117, 66 }, { 113, 70 }, { 80, 70 }, { 70, 58 } }, 4);
     k.part(frame.subtracted(guardHole), mat::polymer);
-    k.checker(Kit::poly({ { 12, 62 }, { 58, 62 }, { 50, 110 }, { 2, 110 } }), 3.2);
+    k.checker(Kit::poly({ { 10, 62 }, { 60, 62 }, { 46, 112 }, { -12, 112 } }), 3.2);
     k.groove({ 10, 58 }, { 60, 58 });
     // Long accessory rail with its groove, under the slide.
     k.part(Kit::box(128, 38, 56, 6, 1), mat::polymer);
     k.groove({ 130, 41 }, { 182, 41 });
-    k.part(Kit::box(-10, 112, 66, 9, 2.5), mat::polymer);
+    k.part(Kit::box(-24, 114, 72, 9, 2.5), mat::polymer);
     k.trigger({ 92, 48 }, 18);
     // Slide stop and the control lever at the back of the frame.
     k.lever({ 60, 36 }, { 88, 36 }, 5);
