@@ -23,7 +23,9 @@ int pixelsForPoints(double points)
 constexpr double kDefaultPoints = 8.25;
 
 // The faces the window asks for are those of another desktop; freely
-// licensed Cyrillic faces of the same kinds stand in for them everywhere.
+// licensed Cyrillic faces of the same kinds stand in for them everywhere,
+// also where the desktop has faces of those names: the bundled ones are
+// asked for by their own family, so every system draws the same text.
 // Where a stand-in runs wider than the face it replaces, a smaller size or
 // a slightly tighter tracking keeps every caption inside its fixed box.
 struct Substitute
@@ -62,9 +64,6 @@ void prepareApplication()
              ":/fonts/ComicRelief-Bold.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 
-    for (const Substitute &substitute : kSubstitutes)
-        QFont::insertSubstitution(substitute.face.toString(), substitute.family.toString());
-
     QApplication::setFont(makeFont({ kSansSerif, kDefaultPoints }));
 }
 
@@ -73,13 +72,17 @@ QFont makeFont(const FontSpec &wanted)
     if (wanted.face.isEmpty())
         return QApplication::font();
     const Substitute &substitute = substituteFor(wanted.face);
-    QFont font(wanted.face.toString());
+    QFont font(substitute.family.toString());
     font.setPixelSize(pixelsForPoints(wanted.points * substitute.scale));
     if (substitute.tracking != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, substitute.tracking);
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Letters keep their designed widths whatever hinting the desktop asks
+    // for: hinting that snaps each advance to whole pixels makes a line of
+    // small text several pixels longer than its box was made for.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -21,8 +21,8 @@ inline constexpr QStringView kSerif = u"MS Serif";
 inline constexpr QStringView kComic = u"Comic Sans MS";
 
 // Gives the application the one look the window is laid out for: the Fusion
-// style, the menu bar inside the window, and the bundled fonts registered
-// under the face names the window uses, with the program's default font.
+// style, the menu bar inside the window, and the bundled fonts, with the
+// program's default font.
 // Call once, after the application object exists and before any window.
 void prepareApplication();
 
