@@ -2,10 +2,12 @@
 # Starts the built program on a virtual X server, waits for its window,
 # opens the weapons page, turns the mouse wheel over it, photographs the
 # screen before and after, and ends the program.
-#   smoke.sh PROGRAM OUTPUT_DIR
+#   smoke.sh PROGRAM OUTPUT_DIR [LAUNCHER]
+# LAUNCHER runs the program (wine, for the Windows build).
 set -euo pipefail
 program=$1
 out=$2
+launcher=${3:-}
 mkdir -p "$out"
 
 for tool in Xvfb xauth xdotool import compare; do
@@ -24,7 +26,7 @@ trap cleanup EXIT
 quorvane_start_xvfb "$work" 1024x768x24
 
 unset QT_QPA_PLATFORM
-"$program" &
+$launcher "$program" &
 program_pid=$!
 
 window=$(quorvane_wait_for_window Quorvane)

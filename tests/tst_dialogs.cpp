@@ -1,5 +1,6 @@
 // The Qt boxes behind the program's dialogs, answered from the keyboard.
 #include "platform/qtservices.h"
+#include "widgetmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,5 +58,5 @@ void TestDialogs::choiceKeys()
     QCOMPARE(captions, buttons);
 }
 
-QTEST_MAIN(TestDialogs)
+QUORVANE_WIDGET_TEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,6 +40,7 @@ class Mounts
 public:
     bool mount(const QString &where, bool readOnly)
     {
+#ifdef Q_OS_LINUX
         if (geteuid() != 0)
             return false;
         const QByteArray path = QFile::encodeName(where);
@@ -45,11 +48,18 @@ public:
             return false;
         m_points.append(path);
         return true;
+#else
+        Q_UNUSED(where);
+        Q_UNUSED(readOnly);
+        return false;
+#endif
     }
     ~Mounts()
     {
+#ifdef Q_OS_LINUX
         for (const QByteArray &path : std::as_const(m_points))
             ::umount(path.constData());
+#endif
     }
 
 private:
@@ -227,7 +237,7 @@ void TestExports::saveFailures()
         QVERIFY(QDir(dir.path()).mkdir("mount"));
         const bool readOnly = obstacle == "read-only-mount";
         if (!mounts.mount(programDir, readOnly))
-            QSKIP("cannot mount a small file system here (needs root)");
+            QSKIP("cannot mount a small file system here (needs Linux and root)");
         if (!readOnly) {
             QFile filler(programDir + "/filler");
             QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));

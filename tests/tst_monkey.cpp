@@ -6,6 +6,7 @@
 //   QUORVANE_MONKEY_SEED     seed of the walk (default: a new one, printed)
 //   QUORVANE_MONKEY_ACTIONS  number of steps (default 3000)
 #include "export/exports.h"
+#include "widgetmain.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -336,5 +337,5 @@ void TestMonkey::randomWalk()
     }
 }
 
-QTEST_MAIN(TestMonkey)
+QUORVANE_WIDGET_TEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

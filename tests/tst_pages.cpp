@@ -1,6 +1,7 @@
 // The five pages of the guide, through their real widgets: every selector,
 // the flashbang quantity group, the pictures and the descriptions.
 #include "ui/layout.h"
+#include "widgetmain.h"
 #include "windowfixture.h"
 
 #include <QButtonGroup>
@@ -395,6 +396,8 @@ void TestPages::descriptionFacts()
     const QString found = restriction.match(text).captured(1);
     QVERIFY2(found == onlyFor,
         qPrintable(QStringLiteral("only for «%1», expected «%2»").arg(found, onlyFor)));
+}
+
 // The titles' face is the program's own copy, whose Cyrillic letters read
 // as they should; none of the desktop's faces stands in for it.
 void TestPages::titlesInTheirOwnFace()
@@ -488,5 +491,5 @@ void TestPages::focusRunsDownEachPage()
         QCOMPARE(first->accessibleName(), "Kevlar Vest");
 }
 
-QTEST_MAIN(TestPages)
+QUORVANE_WIDGET_TEST_MAIN(TestPages)
 #include "tst_pages.moc"

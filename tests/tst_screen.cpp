@@ -1,6 +1,7 @@
 // What a player sees, measured on a real X server: the pixels of the scroll
 // bars, the selection marks and the icon as the window system shows them.
 // Runs under onxserver.sh, which starts a virtual X server for it.
+#include "widgetmain.h"
 #include "windowfixture.h"
 
 #include "ui/controls.h"
@@ -34,13 +35,15 @@ double contrast(double lighter, double darker)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-// The widget as the X server shows it, once it has painted itself.
+// The widget as the window system shows it, once it has painted itself:
+// read back from its top-level window (Wine gives nothing for the desktop).
 QImage onScreen(QWidget *widget)
 {
     widget->repaint();
-    const QPoint origin = widget->mapToGlobal(QPoint());
+    const QPoint origin = widget->mapTo(widget->window(), QPoint());
     return widget->screen()
-        ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+        ->grabWindow(
+            widget->window()->winId(), origin.x(), origin.y(), widget->width(), widget->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -100,7 +103,9 @@ private slots:
 
 void TestScreen::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), "xcb");
+    // A window system, not an image in memory: X, or Windows under Wine.
+    QVERIFY2(QStringList({ "xcb", "windows" }).contains(QGuiApplication::platformName()),
+        qPrintable(QGuiApplication::platformName()));
     setUpWidgets();
     // Nothing is drawn as hovered.
     QCursor::setPos(0, 0);
@@ -246,5 +251,5 @@ void TestScreen::iconSitsOnAboutBox()
     QVERIFY(shot.pixel(side / 2, side / 2) != background);
 }
 
-QTEST_MAIN(TestScreen)
+QUORVANE_WIDGET_TEST_MAIN(TestScreen)
 #include "tst_screen.moc"

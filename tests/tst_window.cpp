@@ -2,6 +2,7 @@
 #include "export/exports.h"
 #include "ui/aboutbox.h"
 #include "ui/layout.h"
+#include "widgetmain.h"
 #include "windowfixture.h"
 
 #include <QFile>
@@ -490,5 +491,5 @@ void TestWindow::exitClosesAboutBox()
     QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
 }
 
-QTEST_MAIN(TestWindow)
+QUORVANE_WIDGET_TEST_MAIN(TestWindow)
 #include "tst_window.moc"
