@@ -38,15 +38,30 @@ import -window root "$out/start.png"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 client_x=$X
 client_y=$((Y + HEIGHT - 468))
-xdotool mousemove $((client_x + 51)) $((client_y + 74)) click 1   # "Оружие"
-sleep 0.5
-import -window root "$out/weapons.png"
-xdotool mousemove $((client_x + 300)) $((client_y + 250)) click 5 click 5 click 5
-sleep 0.5
-import -window root "$out/weapons-scrolled.png"
+# How many pixels differ between two screenshots.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
 
-changed=$(compare -metric AE "$out/weapons.png" "$out/weapons-scrolled.png" null: 2>&1 || true)
-if [ "${changed%% *}" = 0 ]; then
+# On a loaded machine the page may take a while to paint, and the wheel to
+# act: wait for the screen to settle, then for it to change, within limits.
+xdotool mousemove $((client_x + 51)) $((client_y + 74)) click 1   # "Оружие"
+import -window root "$out/weapons.png"
+for _ in $(seq 20); do
+    sleep 0.3
+    import -window root "$work/now.png"
+    [ "$(differing "$out/weapons.png" "$work/now.png")" = 0 ] && break
+    cp "$work/now.png" "$out/weapons.png"
+done
+xdotool mousemove $((client_x + 300)) $((client_y + 250)) click 5 click 5 click 5
+scrolled=
+for _ in $(seq 40); do
+    sleep 0.25
+    import -window root "$out/weapons-scrolled.png"
+    if [ "$(differing "$out/weapons.png" "$out/weapons-scrolled.png")" != 0 ]; then
+        scrolled=yes
+        break
+    fi
+done
+if [ -z "$scrolled" ]; then
     echo "FAIL: the mouse wheel over the page did not scroll it"
     exit 1
 fi
