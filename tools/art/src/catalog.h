@@ -19,6 +19,9 @@ struct Sizing
 
 namespace sizing {
 constexpr double pistolPxPerMm = 0.8;
+// A pair of pistols, one lying behind and above the other, stands taller than one pistol: the
+// pair is drawn a little smaller so both fit the plate whole.
+constexpr double pistolPairPxPerMm = 0.75;
 constexpr double machinePistolPxPerMm = 0.5;
 constexpr double smgPxPerMm = 0.3;
 
@@ -29,6 +32,10 @@ constexpr Sizing span()
 constexpr Sizing pistol(double lengthMm)
 {
     return { pistolPxPerMm, lengthMm };
+}
+constexpr Sizing pistolPair(double lengthMm)
+{
+    return { pistolPairPxPerMm, lengthMm };
 }
 constexpr Sizing machinePistol(double lengthMm)
 {

@@ -38,8 +38,8 @@ QUORVANE_PLATE(fiveseven, 225, sizing::pistol(225))
     k.checker(Kit::poly({ { 6, 58 }, { 62, 58 }, { 50, 106 }, { -14, 106 } }), 3, 55);
     k.groove({ 4, 54 }, { 62, 54 });
     // Rail under the dust cover.
-    for (double x = 150; x <= 188; x += 6)
-        k.slot(Kit::box(x, 34, 3, 6, 0.6));
+    for (double x = 154; x <= 184; x += 15)
+        k.slot(Kit::box(x, 33, 6, 7, 0.8));
     k.part(Kit::box(-24, 110, 76, 8, 2.5), mat::polymer);
     k.trigger({ 92, 42 }, 18);
     k.lever({ 76, 32 }, { 88, 32 }, 4, mat::polymer); // safety

@@ -3,28 +3,32 @@
 // with its safety blade; no hammer. Drawn in millimetres.
 #include "catalog.h"
 
+#include <cmath>
+#include <numbers>
+
 QUORVANE_PLATE(glock, 238, sizing::pistol(210))
 {
-    const QPainterPath frame = Kit::rounded(
+    Pts outline = {
+        { 2, 28 },
+        { 172, 28 },
+        { 173, 42 },
+        { 116, 42 },
+        // Squared guard with a flat front.
+        { 117, 66 },
+        { 111, 72 },
+        { 74, 72 },
+        { 64, 60 },
+    };
+    // Front strap raked back hard, with its three shallow finger grooves.
+    for (int i = 0; i < 18; ++i) {
+        const double y = 66 + i * 14.0 / 6;
+        const double dip = 3 * std::sin(std::numbers::pi * (i % 6) / 6.0);
+        outline.push_back({ 61 - 0.46 * (y - 66) - dip, y });
+    }
+    outline.insert(outline.end(),
         {
-            { 2, 28 },
-            { 172, 28 },
-            { 173, 42 },
-            { 116, 42 },
-            // Squared guard with a flat front.
-            { 117, 66 },
-            { 111, 72 },
-            { 74, 72 },
-            { 64, 60 },
-            // Front strap with its three finger grooves, raked back hard.
-            { 60, 68 },
-            { 54, 74 },
-            { 55, 82 },
-            { 48, 88 },
-            { 49, 96 },
-            { 42, 102 },
-            { 42, 108 },
-            { 36, 118 },
+            { 41.7, 108 },
+            { 37, 118 },
             { -26, 118 },
             // Back strap with its palm swell, under the beavertail.
             { -12, 76 },
@@ -32,8 +36,8 @@ QUORVANE_PLATE(glock, 238, sizing::pistol(210))
             { -8, 42 },
             { -16, 36 },
             { -14, 30 },
-        },
-        2.5);
+        });
+    const QPainterPath frame = Kit::rounded(outline, 2.5);
     const QPainterPath hole = Kit::rounded(
         { { 70, 44 }, { 110, 44 }, { 110, 63 }, { 106, 67 }, { 78, 67 }, { 70, 57 } }, 2.5);
     k.part(frame.subtracted(hole), mat::polymer);
