@@ -35,20 +35,24 @@ constexpr QRgb kBase = opaque(0xFFFFFF);
 
 // The classic desktop's controls in fixed colours: grey faces with raised
 // or sunken edges, white where a mark goes, and black marks and arrows.
-QPalette classicPalette()
+// Made once: every selector paints with it.
+const QPalette &classicPalette()
 {
-    QPalette palette(QColor::fromRgb(kFace));
-    palette.setColor(QPalette::Light, QColor::fromRgb(kHighlight));
-    palette.setColor(QPalette::Midlight, QColor::fromRgb(kLight));
-    palette.setColor(QPalette::Dark, QColor::fromRgb(kShadow));
-    palette.setColor(QPalette::Mid, QColor::fromRgb(kShadow));
-    palette.setColor(QPalette::Shadow, QColor::fromRgb(kDarkShadow));
-    palette.setColor(QPalette::Base, QColor::fromRgb(kBase));
-    for (QPalette::ColorRole role :
-        { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
-        palette.setColor(role, QColor::fromRgb(kMark));
-        palette.setColor(QPalette::Disabled, role, QColor::fromRgb(kShadow));
-    }
+    static const QPalette palette = [] {
+        QPalette classic(QColor::fromRgb(kFace));
+        classic.setColor(QPalette::Light, QColor::fromRgb(kHighlight));
+        classic.setColor(QPalette::Midlight, QColor::fromRgb(kLight));
+        classic.setColor(QPalette::Dark, QColor::fromRgb(kShadow));
+        classic.setColor(QPalette::Mid, QColor::fromRgb(kShadow));
+        classic.setColor(QPalette::Shadow, QColor::fromRgb(kDarkShadow));
+        classic.setColor(QPalette::Base, QColor::fromRgb(kBase));
+        for (QPalette::ColorRole role :
+            { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
+            classic.setColor(role, QColor::fromRgb(kMark));
+            classic.setColor(QPalette::Disabled, role, QColor::fromRgb(kShadow));
+        }
+        return classic;
+    }();
     return palette;
 }
 

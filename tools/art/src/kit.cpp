@@ -102,46 +102,32 @@ QPainterPath Kit::ellipse(QPointF c, double rx, double ry)
 void Kit::fill(const QPainterPath &path, const Material &m, Shade shade)
 {
     const QRectF b = path.boundingRect();
+    // Each shade runs the material's colours across the part: down it, across
+    // an upright one, or out from a highlight on a dome. A tube and an upright
+    // part carry a band of shine a third of the way in.
+    const auto paint = [&](QGradient gradient, const QGradientStops &stops) {
+        gradient.setStops(stops);
+        p.fillPath(path, gradient);
+    };
     switch (shade) {
-    case Shade::Flat: {
-        QLinearGradient g(b.topLeft(), b.bottomLeft());
-        g.setColorAt(0, m.hi);
-        g.setColorAt(0.3, m.mid);
-        g.setColorAt(0.75, m.mid.darker(125));
-        g.setColorAt(1, m.lo);
-        p.fillPath(path, g);
+    case Shade::Flat:
+        paint(QLinearGradient(b.topLeft(), b.bottomLeft()),
+            { { 0, m.hi }, { 0.3, m.mid }, { 0.75, m.mid.darker(125) }, { 1, m.lo } });
         break;
-    }
-    case Shade::Tube: {
-        QLinearGradient g(b.topLeft(), b.bottomLeft());
-        g.setColorAt(0, m.mid);
-        g.setColorAt(0.18, m.hi);
-        g.setColorAt(0.3, m.specular);
-        g.setColorAt(0.42, m.hi);
-        g.setColorAt(0.62, m.mid);
-        g.setColorAt(1, m.lo);
-        p.fillPath(path, g);
+    case Shade::Tube:
+        paint(QLinearGradient(b.topLeft(), b.bottomLeft()),
+            { { 0, m.mid }, { 0.18, m.hi }, { 0.3, m.specular }, { 0.42, m.hi }, { 0.62, m.mid },
+                { 1, m.lo } });
         break;
-    }
-    case Shade::Upright: {
-        QLinearGradient g(b.topLeft(), b.topRight());
-        g.setColorAt(0, m.mid);
-        g.setColorAt(0.2, m.hi);
-        g.setColorAt(0.32, m.specular);
-        g.setColorAt(0.45, m.hi);
-        g.setColorAt(0.7, m.mid);
-        g.setColorAt(1, m.lo);
-        p.fillPath(path, g);
+    case Shade::Upright:
+        paint(QLinearGradient(b.topLeft(), b.topRight()),
+            { { 0, m.mid }, { 0.2, m.hi }, { 0.32, m.specular }, { 0.45, m.hi }, { 0.7, m.mid },
+                { 1, m.lo } });
         break;
-    }
     case Shade::Dome: {
         const QPointF focus(b.left() + b.width() * 0.34, b.top() + b.height() * 0.3);
-        QRadialGradient g(focus, std::max(b.width(), b.height()) * 0.85, focus);
-        g.setColorAt(0, m.specular);
-        g.setColorAt(0.18, m.hi);
-        g.setColorAt(0.55, m.mid);
-        g.setColorAt(1, m.lo);
-        p.fillPath(path, g);
+        paint(QRadialGradient(focus, std::max(b.width(), b.height()) * 0.85, focus),
+            { { 0, m.specular }, { 0.18, m.hi }, { 0.55, m.mid }, { 1, m.lo } });
         break;
     }
     }
