@@ -40,15 +40,17 @@ struct Item
 inline constexpr int kPictureHeight = 162;
 
 // Top to bottom on each page, pages in section order. The names and
-// captions are the program's own and stay as they are written, slips
-// included: "1 - UPS Tactical", "ES Five//Seven".
+// captions are the program's own and stay exactly as written, with the two
+// slips that belong to them (marked below).
 // clang-format off
 inline constexpr auto kItems = std::to_array<Item>({
+    // "UPS" for "USP" is the caption as the program has always written it.
     {u"usp",          Section::Pistols,   u"KM .45 Tactical",           Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - UPS Tactical",      false, 261, 339, 1},
     {u"glock",        Section::Pistols,   u"9x19mm Sidearm",            Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - Glock 9x19mm",      false, 238, 350, 3},
     {u"deagle",       Section::Pistols,   u"Night Hawk .50C",           Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - Desert Eagle",      false, 271, 683, 3},
     {u"p228",         Section::Pistols,   u"228 Compact",               Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - p228 Compact",      false, 227, 145, 1},
     {u"elite",        Section::Pistols,   u".40 Dual Elites",           Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - Dual Elites",       false, 201, 423, 2},
+    // The doubled slash in "ES Five//Seven" is the name as the page shows it.
     {u"fiveseven",    Section::Pistols,   u"ES Five//Seven",            Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - ES Five/Seven",     false, 225, 161, 1},
     {u"m3",           Section::Weapons,   u"Leone 12 Gauge Super",      Choice::OneOfGroup, &PurchaseSelection::primary,      SummaryLine::Primary,      u"2 - M3 Super90",        false, 261, 302, 2},
     {u"xm1014",       Section::Weapons,   u"Leone YG1265 Auto Shotgun", Choice::OneOfGroup, &PurchaseSelection::primary,      SummaryLine::Primary,      u"2 - XM 1014",           false, 261, 448, 3},
@@ -108,7 +110,7 @@ inline constexpr QStringView kGrenadeHeader = u"3 - Grenade:";
 // The row of the item with this buy name, or null.
 const Item *findItem(QStringView id);
 
-// The commands that buy one of the item: "buy ak47;".
-QString buyFragment(const Item &item);
+// The command that buys one of the item with this buy name: "buy ak47;".
+QString buyFragment(QStringView id);
 
 } // namespace model
