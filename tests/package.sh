@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package made from a build: its name, control fields and
 # files, the menu entry and the AppStream description as their validators
-# see them, the icon at every size, and the program unpacked from it starting
-# on a virtual X server.
+# see them, the icon at every size, and the program unpacked from it on a
+# virtual X server (smoke.sh: its window appears and the wheel scrolls).
 #   package.sh BUILD_DIR [DEB]
 # Without DEB it packs one from BUILD_DIR with CPack first, in a scratch folder.
 set -euo pipefail
@@ -10,20 +10,12 @@ build=$(realpath "$1")
 deb=${2:+$(realpath "$2")}
 source "$build/linux/package.env" # version, app_id, homepage
 
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli identify file readelf Xvfb xauth \
-    xdotool; do
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli identify file readelf; do
     command -v "$tool" >/dev/null || { echo "missing $tool (script/test installs it)"; exit 1; }
 done
 
-source "$(dirname "$0")/../script/xserver"
 work=$(mktemp -d)
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    kill "${QUORVANE_XVFB_PID:-}" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 passed=0
 failed=0
@@ -114,22 +106,13 @@ for expected in "<id>$app_id</id>" "<launchable type=\"desktop-id\">$app_id.desk
     grep -qF "$expected" "$metainfo" && pass || fail "the metainfo has no $expected"
 done
 
-# The program from the package, in a real window.
-quorvane_start_xvfb "$work" 1024x768x24
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$program" &
-program_pid=$!
-window=$(quorvane_wait_for_window Quorvane)
-if [ -n "$window" ] && kill -0 "$program_pid" 2>/dev/null; then
+# The program from the package, in a real window: the smoke test's.
+if bash "$(dirname "$0")/smoke.sh" "$program" "$work/screenshots" >"$work/smoke.log" 2>&1; then
     pass
 else
-    fail "the program from the package showed no window titled Quorvane"
+    fail "the program from the package on a virtual X server:"
+    cat "$work/smoke.log"
 fi
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-program_pid=
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
