@@ -53,7 +53,7 @@ done
 icons=(16 24 32 48 64 128 256)
 {
     echo "-rwxr-xr-x ./usr/bin/quorvane"
-    echo "-rw-r--r-- ./usr/share/applications/$app_id.desktop"
+    echo "-rw-r--r-- ./usr/share/applications/quorvane.desktop"
     for file in copyright fonts-ComicRelief-OFL.txt fonts-PT-LICENSE.txt; do
         echo "-rw-r--r-- ./usr/share/doc/quorvane/$file"
     done
@@ -85,7 +85,7 @@ for size in "${icons[@]}"; do
 done
 
 # The menu entry and the AppStream description, as the desktop reads them.
-desktop=$root/usr/share/applications/$app_id.desktop
+desktop=$root/usr/share/applications/quorvane.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$desktop" >"$work/validate.log" 2>&1 && [ ! -s "$work/validate.log" ] \
     && pass || { fail "desktop-file-validate:"; cat "$work/validate.log"; }
@@ -101,7 +101,10 @@ cyrillic() { LC_ALL=C.UTF-8 grep -qP '^\p{Cyrillic}' <<<"$1"; }
     || fail "the menu entry's name and comments: $(grep -E '^(Name|GenericName|Comment)=' "$desktop")"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 && pass \
     || { fail "appstreamcli validate:"; cat "$work/appstream.log"; }
-for expected in "<id>$app_id</id>" "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+# The whole tree too: the menu entry the metainfo names is there.
+appstreamcli validate-tree --no-net "$root" >"$work/appstream-tree.log" 2>&1 && pass \
+    || { fail "appstreamcli validate-tree:"; cat "$work/appstream-tree.log"; }
+for expected in "<id>$app_id</id>" "<launchable type=\"desktop-id\">quorvane.desktop</launchable>" \
     "<url type=\"homepage\">$homepage</url>" "<release version=\"$version\"" "<image>https://"; do
     grep -qF "$expected" "$metainfo" && pass || fail "the metainfo has no $expected"
 done

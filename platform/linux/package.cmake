@@ -4,8 +4,8 @@
 # component "system", left out of a plain `cmake --install`: that one still
 # gives the portable folder.
 
-# The project's public web address: the menu's software centre links to it
-# and the AppStream id is made from it (https://quorvane.example.net/ gives
+# The project's public web address: software centres link to it, and the
+# AppStream id is made from it (https://quorvane.example.net/ gives
 # net.example.quorvane). Keep the address once a release is out: a new id is
 # a new program to the software centres.
 set(QUORVANE_HOMEPAGE "https://example.org/quorvane" CACHE STRING
@@ -29,14 +29,15 @@ string(TIMESTAMP QUORVANE_RELEASE_DATE "%Y-%m-%d" UTC)
 
 set(linux ${CMAKE_CURRENT_LIST_DIR})
 set(generated ${PROJECT_BINARY_DIR}/linux)
-configure_file(${linux}/quorvane.desktop ${generated}/${QUORVANE_APP_ID}.desktop COPYONLY)
 configure_file(${linux}/quorvane.metainfo.xml.in ${generated}/${QUORVANE_APP_ID}.metainfo.xml
                @ONLY)
 
 # The program finds Qt where the system keeps it: no library path of its own.
 set_target_properties(quorvane PROPERTIES INSTALL_RPATH "")
 install(TARGETS quorvane RUNTIME DESTINATION bin COMPONENT system EXCLUDE_FROM_ALL)
-install(FILES ${generated}/${QUORVANE_APP_ID}.desktop DESTINATION share/applications
+# The menu entry's name is the window's class, quorvane, so that the desktop
+# shows the running program with its entry's icon.
+install(FILES ${linux}/quorvane.desktop DESTINATION share/applications
         COMPONENT system EXCLUDE_FROM_ALL)
 install(FILES ${generated}/${QUORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo
         COMPONENT system EXCLUDE_FROM_ALL)
