@@ -1,7 +1,19 @@
 # What makes quorvane.exe a Windows program of its own: no console window,
 # the icon, version information and a manifest, written into its resources.
-set(QUORVANE_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
-string(REPLACE "." "," QUORVANE_VERSION_COMMAS "${QUORVANE_VERSION_QUAD}")
+# Windows wants four numbers of at most 65535: 1.2 is 1.2.0.0.
+string(REPLACE "." ";" numbers "${QUORVANE_VERSION}")
+foreach(number IN LISTS numbers)
+    if(number GREATER 65535)
+        message(FATAL_ERROR "Windows takes no version number above 65535: ${QUORVANE_VERSION}")
+    endif()
+endforeach()
+list(LENGTH numbers count)
+while(count LESS 4)
+    list(APPEND numbers 0)
+    math(EXPR count "${count} + 1")
+endwhile()
+list(JOIN numbers "." QUORVANE_VERSION_QUAD)
+list(JOIN numbers "," QUORVANE_VERSION_COMMAS)
 set(QUORVANE_ICON "${PROJECT_SOURCE_DIR}/assets/icon/quorvane.ico")
 set(QUORVANE_MANIFEST "${PROJECT_BINARY_DIR}/windows/quorvane.manifest")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/quorvane.manifest.in ${QUORVANE_MANIFEST} @ONLY)
