@@ -165,7 +165,7 @@ std::vector<Claim> claims()
             facts(u"glock").magazine == 6 * glock.rounds + 2 },
 
         { "deagle", "Самый мощный пистолет в игре", beatsAll(u"deagle", kPistols, damage) },
-        { "deagle", "стены он пробивает лучше любого другого пистолета",
+        { "deagle", "стены он пробивает лучше остальных",
             beatsAll(u"deagle", kPistols, [](QStringView id) { return *facts(id).penetration; }) },
         { "deagle", "Попадание в голову убивает сразу, даже если на противнике шлем",
             kills(hit(u"deagle", game::kHeadMultiplier, true)) },
@@ -190,7 +190,7 @@ std::vector<Claim> claims()
             beatsAll(u"elite", kPistols, interval, std::less<>())
                 && interval(u"elite") < glock.burstInterval / glock.rounds },
         { "elite", "пуля у неё слабее", damage(u"elite") < damage(u"deagle") },
-        { "elite", "выстрелов почти вдвое больше",
+        { "elite", "стреляет она почти вдвое чаще",
             near(interval(u"deagle") / interval(u"elite"), 1.85, 0.15) },
 
         { "fiveseven", "20 патронов в магазине", facts(u"fiveseven").magazine == 20 },
@@ -291,7 +291,7 @@ std::vector<Claim> claims()
             beatsAll(
                 u"scout", allItems, [](QStringView id) { return facts(id).speed.value_or(0); }) },
 
-        { "awp", "Вместе с D3/AU1 и Krieg 550 Commando — самая тяжёлая снайперская винтовка",
+        { "awp", "Самая тяжёлая снайперская винтовка наравне с D3/AU1 и Krieg 550 Commando",
             slowest(u"awp") && speed(u"g3sg1") == speed(u"awp") && speed(u"sg550") == speed(u"awp")
                 && std::count_if(all.begin(), all.end(),
                        [](QStringView id) { return speed(id) == speed(u"awp"); })
