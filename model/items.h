@@ -105,7 +105,7 @@ inline constexpr int kPictureHeight = 162;
 
 // The rules of the game that the descriptions speak of (S3).
 namespace game {
-inline constexpr int kHealth = 100; // a player's at every spawn
+inline constexpr int kHealth = 100; // a player's at every spawn, as the game shows it
 inline constexpr int kStartMoney = 800; // mp_startmoney
 inline constexpr int kMoneyCap = 16000;
 inline constexpr int kHeadMultiplier = 4; // a head hit; legs 0.75, stomach 1.25
@@ -124,6 +124,8 @@ inline constexpr int kBlastRadius = 350;
 inline constexpr double kBlastArmourRatio = 1.475;
 inline constexpr bool kWallsStopBlast = true;
 inline constexpr int kSmokeFullSeconds = 15;
+// The key the game's default configuration gives night vision (S8a, S8b).
+inline constexpr QStringView kNightVisionKey = u"N";
 } // namespace game
 
 // Top to bottom on each page, pages in section order. The names and

@@ -346,6 +346,7 @@ std::vector<Claim> claims()
 
         { "vest", "Купить можно только один", facts(u"vest").carryLimit == 1 },
 
+        { "nvgs", "(по умолчанию N)", game::kNightVisionKey == u"N" },
         { "nvgs", "$1250 — дороже любого пистолета",
             price(u"nvgs") == 1250 && price(u"nvgs") > maxPistolPrice },
 
