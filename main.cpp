@@ -1,5 +1,4 @@
 #include "platform/startup.h"
-#include "ui/fonts.h"
 #include "ui/program.h"
 
 #include <QApplication>

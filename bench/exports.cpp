@@ -64,17 +64,18 @@ int main(int argc, char *argv[])
     // A full purchase, so that the line is as long as it gets.
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F5");
-    for (const char16_t *check :
-        { u"Check1", u"Check2", u"Check3", u"Check4", u"Check5", u"Check6", u"Check7" })
+    for (const char16_t *check : { u"primammo", u"secammo", u"flashbang", u"hegrenade",
+             u"smokegrenade", u"nvgs", u"defuser" })
         purchase.setCheck(check, model::CheckState::Ticked);
-    for (const char16_t *option : { u"Option14", u"Option3", u"Option28", u"Option26" })
+    for (const char16_t *option : { u"ak47", u"usp", u"vesthelm" })
         purchase.selectOption(option);
+    purchase.selectFlashbangs(2);
     model::PurchaseSelection &selection = purchase.selection();
 
     SilentDialogs dialogs;
     platform::QtClipboard clipboard;
     FilesIn files(directory.path());
-    const model::KeySetHandler keySet = [](const QString &) {};
+    const exporting::KeySetHandler keySet = [](const QString &) {};
 
     const bench::Figures copied =
         timeRuns([&] { exporting::copyBindToClipboard(selection, dialogs, clipboard, keySet); });

@@ -2,7 +2,6 @@
 // small step, the page follows it, and the viewport is repainted at once.
 // The walk goes down the whole page and back up, several times.
 #include "timing.h"
-#include "ui/fonts.h"
 #include "ui/program.h"
 
 #include <QApplication>

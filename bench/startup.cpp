@@ -9,7 +9,6 @@
 // include loading the program and its libraries. The child also reports the
 // top of its main(), so the time spent before main() shows separately.
 #include "timing.h"
-#include "ui/fonts.h"
 #include "ui/program.h"
 
 #include <QApplication>

@@ -9,9 +9,9 @@
 namespace exporting {
 
 void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::Clipboard &clipboard, const model::KeySetHandler &keySet)
+    platform::Clipboard &clipboard, const KeySetHandler &keySet)
 {
-    model::ensureBuyKey(selection, dialogs, keySet);
+    ensureBuyKey(selection, dialogs, keySet);
     clipboard.clear();
     clipboard.setText(model::composeBindLine(selection));
     dialogs.showMessage(QStringLiteral("Создание бинда"),
@@ -32,6 +32,7 @@ QByteArray bindFileBytes(const QString &bindLine)
     const QString lines[] = {
         QStringLiteral("Полученный код вставьте в игре в консоль и нажмите Enter. Консоль "
                        "вызывается клавишей ё~"),
+        // «Доплнительно» is the file's own wording, kept letter for letter.
         QStringLiteral("Если консоль не открывается, то зайти в "
                        "Настройки->Клавиатура->Доплнительно->Включить консоль разработки (~)"),
         QStringLiteral("Во-время игры нажмите в начале раунда назначенную на этот список покупок "
@@ -67,9 +68,9 @@ QByteArray bindFileBytes(const QString &bindLine)
 }
 
 void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::TextFiles &files, const model::KeySetHandler &keySet)
+    platform::TextFiles &files, const KeySetHandler &keySet)
 {
-    model::ensureBuyKey(selection, dialogs, keySet);
+    ensureBuyKey(selection, dialogs, keySet);
     const QString path = QDir(files.programDirectory()).filePath(bindFileName());
     const QString nativePath = QDir::toNativeSeparators(path);
     const QString error = QStringLiteral("Ошибка");

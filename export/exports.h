@@ -5,7 +5,7 @@
 // file. It reaches the desktop only through platform's interfaces.
 #pragma once
 
-#include "model/buykey.h"
+#include "buykey.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,10 +19,10 @@ class TextFiles;
 namespace exporting {
 
 void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::Clipboard &clipboard, const model::KeySetHandler &keySet);
+    platform::Clipboard &clipboard, const exporting::KeySetHandler &keySet);
 
 void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::TextFiles &files, const model::KeySetHandler &keySet);
+    platform::TextFiles &files, const exporting::KeySetHandler &keySet);
 
 // The instruction file's name, in the program's directory.
 QString bindFileName();

@@ -28,7 +28,7 @@ std::optional<char> encode(char16_t c)
     if (c >= 0x0410 && c <= 0x044F)
         return char(0xC0 + (c - 0x0410));
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-        if (kUpperHalf[i] == c && c != 0)
+        if (kUpperHalf[i] == c) // c >= 0x80, so the unassigned 0x0000 never matches
             return char(0x80 + i);
     }
     return std::nullopt;

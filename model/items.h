@@ -129,15 +129,17 @@ inline constexpr QStringView kNightVisionKey = u"N";
 } // namespace game
 
 // Top to bottom on each page, pages in section order. The names and
-// captions are the program's own and stay as they are written, slips
-// included: "1 - UPS Tactical", "ES Five//Seven".
+// captions are the program's own and stay exactly as written, with the two
+// slips that belong to them (marked below).
 // clang-format off
 inline constexpr auto kItems = std::to_array<Item>({
+    // "UPS" for "USP" is the caption as the program has always written it.
     {u"usp",          Section::Pistols,   u"KM .45 Tactical",           Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - UPS Tactical",      false, 261, 339, 1, {.price = 500,  .team = Team::Both, .damage = 34, .interval = 0.15, .magazine = 12, .reserve = 100, .ammo = u".45 ACP", .speed = 250, .penetration = 1, .armourRatio = 1.0, .rangeModifier = 0.79, .silencer = Silencer{30, std::nullopt, 0.004, 0.003}}},
     {u"glock",        Section::Pistols,   u"9x19mm Sidearm",            Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - Glock 9x19mm",      false, 238, 350, 3, {.price = 400,  .team = Team::Both, .damage = 25, .interval = 0.15, .burst = Burst{3, 0.06, 0.5, 18}, .magazine = 20, .reserve = 120, .ammo = u"9 mm", .speed = 250, .penetration = 1, .armourRatio = 1.05, .rangeModifier = 0.75}},
     {u"deagle",       Section::Pistols,   u"Night Hawk .50C",           Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - Desert Eagle",      false, 271, 683, 3, {.price = 650,  .team = Team::Both, .damage = 54, .interval = 0.225, .magazine = 7, .reserve = 35, .ammo = u".50 AE", .speed = 250, .penetration = 2, .armourRatio = 1.5, .rangeModifier = 0.81}},
     {u"p228",         Section::Pistols,   u"228 Compact",               Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - p228 Compact",      false, 227, 145, 1, {.price = 600,  .team = Team::Both, .damage = 40, .interval = 0.15, .magazine = 13, .reserve = 52, .ammo = u".357 SIG", .speed = 250, .penetration = 1, .armourRatio = 1.25, .rangeModifier = 0.8}},
     {u"elite",        Section::Pistols,   u".40 Dual Elites",           Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - Dual Elites",       false, 201, 423, 2, {.price = 800,  .team = Team::Terrorists, .damage = 45, .interval = 0.12, .magazine = 30, .reserve = 120, .ammo = u"9 mm", .speed = 250, .penetration = 1, .armourRatio = 1.05, .rangeModifier = 0.75}},
+    // The doubled slash in "ES Five//Seven" is the name as the page shows it.
     {u"fiveseven",    Section::Pistols,   u"ES Five//Seven",            Choice::OneOfGroup, &PurchaseSelection::pistol,       SummaryLine::Pistol,       u"1 - ES Five/Seven",     false, 225, 161, 1, {.price = 750,  .team = Team::CounterTerrorists, .damage = 25, .interval = 0.15, .magazine = 20, .reserve = 100, .ammo = u"5.7 mm", .speed = 250, .penetration = 1, .armourRatio = 1.5, .rangeModifier = 0.885}},
     {u"m3",           Section::Weapons,   u"Leone 12 Gauge Super",      Choice::OneOfGroup, &PurchaseSelection::primary,      SummaryLine::Primary,      u"2 - M3 Super90",        false, 261, 302, 2, {.price = 1700, .team = Team::Both, .damage = 26, .pellets = 9, .interval = 0.88, .magazine = 8, .reserve = 32, .ammo = u"buckshot", .speed = 220, .penetration = 0, .armourRatio = 1.0, .rangeModifier = 0.70}},
     {u"xm1014",       Section::Weapons,   u"Leone YG1265 Auto Shotgun", Choice::OneOfGroup, &PurchaseSelection::primary,      SummaryLine::Primary,      u"2 - XM 1014",           false, 261, 448, 3, {.price = 3000, .team = Team::Both, .damage = 22, .pellets = 6, .interval = 0.25, .magazine = 7, .reserve = 32, .ammo = u"buckshot", .speed = 240, .penetration = 0, .armourRatio = 1.0, .rangeModifier = 0.70}},
@@ -197,7 +199,7 @@ inline constexpr QStringView kGrenadeHeader = u"3 - Grenade:";
 // The row of the item with this buy name, or null.
 const Item *findItem(QStringView id);
 
-// The commands that buy one of the item: "buy ak47;".
-QString buyFragment(const Item &item);
+// The command that buys one of the item with this buy name: "buy ak47;".
+QString buyFragment(QStringView id);
 
 } // namespace model

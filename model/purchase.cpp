@@ -1,6 +1,6 @@
 #include "purchase.h"
 
-#include "rules.h"
+#include "items.h"
 
 #include <algorithm>
 
@@ -10,12 +10,6 @@ namespace {
 
 const QString kBlankCaption = QStringLiteral("     ");
 
-template <typename Rules> auto findRule(const Rules &rules, QStringView control)
-{
-    return std::find_if(rules.begin(), rules.end(),
-        [control](const auto &rule) { return rule.control == control; });
-}
-
 } // namespace
 
 void Purchase::initialize()
@@ -24,52 +18,64 @@ void Purchase::initialize()
     m_selection.pistol = QStringLiteral("buy usp;buy glock;");
     m_summary.captions.fill(kBlankCaption);
     m_quantityGroupVisible = false;
-    m_selectedQuantityButton = {};
+    m_selectedFlashbangs = 0;
 }
 
-bool Purchase::selectOption(QStringView control)
+bool Purchase::selectOption(QStringView id)
 {
-    const auto rule = findRule(kRadioRules, control);
-    if (rule == kRadioRules.end())
+    const Item *item = findItem(id);
+    if (!item || item->choice != Choice::OneOfGroup)
         return false;
-    m_selection.*rule->slot = rule->fragment.toString();
-    m_summary[rule->line] = rule->caption.toString();
-    if (rule->line == SummaryLine::Flashbang)
-        m_selectedQuantityButton = rule->control;
+    m_selection.*item->slot = buyFragment(item->id);
+    m_summary[item->line] = item->caption.toString();
     return true;
 }
 
-bool Purchase::setCheck(QStringView control, CheckState state)
+bool Purchase::selectFlashbangs(int count)
 {
-    if (control == kFlashbangBox) {
-        if (state == CheckState::Ticked) {
-            m_quantityGroupVisible = true;
-            // Re-ticking always starts again from one flashbang.
-            selectOption(kOneFlashbang);
-            m_summary[SummaryLine::GrenadeHeader] = kGrenadeHeader.toString();
-            m_summary[SummaryLine::Flashbang] = QStringLiteral("-flashbang 1шт");
-        } else if (state == CheckState::Clear) {
-            m_quantityGroupVisible = false;
-            m_summary[SummaryLine::Flashbang].clear();
-            m_selection.flashbang.clear();
-        }
+    const auto quantity = std::find_if(kFlashbangQuantities.begin(), kFlashbangQuantities.end(),
+        [count](const FlashbangQuantity &row) { return row.count == count; });
+    if (quantity == kFlashbangQuantities.end())
+        return false;
+    m_selection.flashbang = quantity->fragment.toString();
+    m_summary[SummaryLine::Flashbang] = quantity->caption.toString();
+    m_selectedFlashbangs = count;
+    return true;
+}
+
+bool Purchase::setCheck(QStringView id, CheckState state)
+{
+    const bool ticked = state == CheckState::Ticked;
+    const auto ammunition = std::find_if(kAmmunition.begin(), kAmmunition.end(),
+        [id](const Ammunition &row) { return row.id == id; });
+    if (ammunition != kAmmunition.end()) {
+        m_selection.*ammunition->slot = ticked ? buyFragment(id) : QString();
         return true;
     }
 
-    const auto rule = findRule(kCheckRules, control);
-    if (rule == kCheckRules.end())
+    const Item *item = findItem(id);
+    if (!item || item->choice != Choice::Ticked)
         return false;
-    if (state == CheckState::Ticked) {
-        m_selection.*rule->slot = rule->fragment.toString();
-        if (rule->writesGrenadeHeader)
-            m_summary[SummaryLine::GrenadeHeader] = kGrenadeHeader.toString();
-        if (rule->line)
-            m_summary[*rule->line] = rule->caption.toString();
-    } else if (state == CheckState::Clear) {
-        (m_selection.*rule->slot).clear();
-        if (rule->line)
-            m_summary[*rule->line].clear();
+    if (item->slot == &PurchaseSelection::flashbang) {
+        // The flashbang box shows its quantity group, and ticking it always
+        // starts again from one flashbang.
+        m_quantityGroupVisible = ticked;
+        if (ticked) {
+            selectFlashbangs(1);
+        } else {
+            m_summary[SummaryLine::Flashbang].clear();
+            m_selection.flashbang.clear();
+        }
+    } else if (ticked) {
+        m_selection.*item->slot = buyFragment(item->id);
+        m_summary[item->line] = item->caption.toString();
+    } else {
+        (m_selection.*item->slot).clear();
+        m_summary[item->line].clear();
     }
+    // The grenade header is only ever written, never cleared.
+    if (ticked && item->writesGrenadeHeader)
+        m_summary[SummaryLine::GrenadeHeader] = kGrenadeHeader.toString();
     return true;
 }
 

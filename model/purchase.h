@@ -1,11 +1,11 @@
 // The purchase model: what the user has chosen to buy, the summary captions
 // that describe it, and the console line that buys it.
 //
-// This folder owns the selection rules and the exact text of the bind line.
-// It knows controls only by their object names ("Option14", "Check3") and
-// summary lines only by their role; where they sit on screen and how they
-// look belongs to ui/. Nothing here includes a widget header: the model is
-// built and tested without a screen.
+// This folder owns the item table (items.h), the selection rules and the
+// exact text of the bind line. It knows items by the game's buy names
+// ("ak47", "primammo") and summary lines by their role; which control stands
+// for which item, where it sits and how it looks belong to ui/. The model
+// links Qt Core alone: it is built and tested without a screen.
 #pragma once
 
 #include <QString>
@@ -41,7 +41,7 @@ enum class SummaryLine {
     Flashbang,
     HeGrenade,
     SmokeGrenade,
-    Armour,
+    Armor,
     NightVision,
     DefuseKit,
 };
@@ -55,7 +55,7 @@ struct PurchaseSummary
     QString &operator[](SummaryLine line) { return captions[int(line)]; }
 };
 
-enum class CheckState { Clear, Ticked, Other };
+enum class CheckState { Clear, Ticked };
 
 class Purchase
 {
@@ -64,26 +64,31 @@ public:
 
     void initialize();
 
-    // A radio button has become the selected member of its group. Returns
-    // false for a name that is not a radio button of the guide.
-    bool selectOption(QStringView control);
-    // The user clicked a check box, which now shows the given state.
-    bool setCheck(QStringView control, CheckState state);
+    // The item with this buy name has become the chosen one of its group (a
+    // pistol, a primary weapon, an armour). Returns false for a name that is
+    // not such an item.
+    bool selectOption(QStringView item);
+    // The box of a ticked item (a grenade, night vision, the defuse kit) or
+    // of the ammunition ("primammo", "secammo") now shows this state.
+    // Returns false for any other name.
+    bool setCheck(QStringView item, CheckState state);
+    // One of the flashbang quantity buttons (1 or 2) has become selected.
+    bool selectFlashbangs(int count);
 
     const PurchaseSelection &selection() const { return m_selection; }
     PurchaseSelection &selection() { return m_selection; }
     const PurchaseSummary &summary() const { return m_summary; }
 
     // The flashbang quantity group and which of its buttons the model has
-    // selected (empty before the first pick).
+    // selected: 1 or 2, 0 before the first pick.
     bool isQuantityGroupVisible() const { return m_quantityGroupVisible; }
-    QStringView selectedQuantityButton() const { return m_selectedQuantityButton; }
+    int selectedFlashbangs() const { return m_selectedFlashbangs; }
 
 private:
     PurchaseSelection m_selection;
     PurchaseSummary m_summary;
     bool m_quantityGroupVisible = false;
-    QStringView m_selectedQuantityButton;
+    int m_selectedFlashbangs = 0;
 };
 
 QString composeBindLine(const PurchaseSelection &selection);

@@ -1,5 +1,7 @@
 // Checks every shipped picture, the program icon and the link cursor: present, readable by
 // Qt, and in the exact format the guide and the desktop expect.
+#include "model/items.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -98,46 +100,10 @@ void TestAssets::pictureIsBaselineJpeg_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
 
-    const struct
-    {
-        const char *name;
-        int width;
-    } pictures[] = {
-        { "usp", 261 },
-        { "glock", 238 },
-        { "deagle", 271 },
-        { "p228", 227 },
-        { "elite", 201 },
-        { "fiveseven", 225 },
-        { "m3", 261 },
-        { "xm1014", 261 },
-        { "mp5navy", 261 },
-        { "tmp", 261 },
-        { "p90", 213 },
-        { "mac10", 170 },
-        { "ump45", 261 },
-        { "galil", 261 },
-        { "ak47", 250 },
-        { "famas", 261 },
-        { "sg552", 209 },
-        { "m4a1", 234 },
-        { "aug", 235 },
-        { "scout", 261 },
-        { "awp", 261 },
-        { "g3sg1", 261 },
-        { "sg550", 195 },
-        { "m249", 208 },
-        { "flashbang", 261 },
-        { "hegrenade", 261 },
-        { "smokegrenade", 261 },
-        { "vest", 261 },
-        { "vesthelm", 261 },
-        { "nvgs", 261 },
-        { "defuser", 261 },
-    };
-    for (const auto &p : pictures)
-        QTest::addRow("item picture %s", p.name)
-            << QStringLiteral("pictures/%1.jpg").arg(QLatin1String(p.name)) << p.width << 162;
+    for (const model::Item &item : model::kItems)
+        QTest::addRow("item picture %s", qPrintable(item.id.toString()))
+            << QStringLiteral("pictures/%1.jpg").arg(item.id) << item.pictureWidth
+            << model::kPictureHeight;
     QTest::addRow("page banner") << QStringLiteral("pictures/banner.jpg") << 126 << 70;
 }
 

@@ -1,6 +1,6 @@
 // Naming the buy key, and the check both exports make first.
+#include "export/buykey.h"
 #include "fakes.h"
-#include "model/buykey.h"
 #include "model/keynames.h"
 #include "model/purchase.h"
 
@@ -18,7 +18,7 @@ const QString kCancel = QStringLiteral("Отмена");
 struct Recorder
 {
     QStringList keys;
-    model::KeySetHandler handler()
+    exporting::KeySetHandler handler()
     {
         return [this](const QString &key) { keys.append(key); };
     }
@@ -64,7 +64,7 @@ void TestBuyKey::promptAsksAndStores()
     FakeDialogs dialogs;
     dialogs.answers = answers;
     Recorder window;
-    model::promptBuyKey(selection, dialogs, window.handler());
+    exporting::promptBuyKey(selection, dialogs, window.handler());
 
     QCOMPARE(dialogs.calls.size(), 1);
     const Call &prompt = dialogs.calls.first();
@@ -98,7 +98,7 @@ void TestBuyKey::unusableKeyRefused()
     FakeDialogs dialogs;
     dialogs.answers = { answer };
     Recorder window;
-    model::promptBuyKey(selection, dialogs, window.handler());
+    exporting::promptBuyKey(selection, dialogs, window.handler());
 
     QCOMPARE(dialogs.titles(), (QStringList{ kPromptTitle, "Ошибка" }));
     const Call &refusal = dialogs.calls.last();
@@ -191,7 +191,7 @@ void TestBuyKey::unknownKeyChecked()
     dialogs.answers = { typed };
     dialogs.choices = choices;
     Recorder window;
-    model::promptBuyKey(selection, dialogs, window.handler());
+    exporting::promptBuyKey(selection, dialogs, window.handler());
 
     QCOMPARE(dialogs.titles(), (QStringList{ kPromptTitle, kCheckTitle }));
     const Call &check = dialogs.calls.last();
@@ -211,7 +211,7 @@ void TestBuyKey::ensureWithKeyAsksNothing()
     selection.key = QStringLiteral("F5");
     FakeDialogs dialogs;
     Recorder window;
-    model::ensureBuyKey(selection, dialogs, window.handler());
+    exporting::ensureBuyKey(selection, dialogs, window.handler());
     QVERIFY(dialogs.calls.isEmpty());
     QCOMPARE(selection.key, "F5");
 }
@@ -221,7 +221,7 @@ void TestBuyKey::ensureWithoutKeyReportsThenAsks()
     model::PurchaseSelection selection;
     FakeDialogs dialogs;
     Recorder window;
-    model::ensureBuyKey(selection, dialogs, window.handler());
+    exporting::ensureBuyKey(selection, dialogs, window.handler());
 
     // Cancelled: the key stays empty and nobody asks again.
     QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", kPromptTitle }));
@@ -240,7 +240,7 @@ void TestBuyKey::ensureChecksTheKeyItGets()
     dialogs.answers = { QStringLiteral("Num 5") };
     dialogs.choices = { QStringLiteral("Назначить KP_5") };
     Recorder window;
-    model::ensureBuyKey(selection, dialogs, window.handler());
+    exporting::ensureBuyKey(selection, dialogs, window.handler());
 
     QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", kPromptTitle, kCheckTitle }));
     QCOMPARE(selection.key, "KP_5");

@@ -87,7 +87,7 @@ void TestExports::clipboardWithKey()
 {
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F5");
-    purchase.selectOption(u"Option14");
+    purchase.selectOption(u"ak47");
     FakeDialogs dialogs;
     FakeClipboard clipboard;
 
@@ -124,9 +124,9 @@ void TestExports::fileBytesMatchGolden()
 {
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F5");
-    purchase.selectOption(u"Option14");
-    purchase.setCheck(u"Check1", model::CheckState::Ticked);
-    purchase.selectOption(u"Option28");
+    purchase.selectOption(u"ak47");
+    purchase.setCheck(u"primammo", model::CheckState::Ticked);
+    purchase.selectOption(u"vesthelm");
     const QString line = model::composeBindLine(purchase.selection());
 
     const QByteArray bytes = exporting::bindFileBytes(line);
@@ -191,10 +191,10 @@ void TestExports::saveTwiceKeepsSecond()
     FilesIn files(dir.path());
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F5");
-    purchase.selectOption(u"Option19");
+    purchase.selectOption(u"awp");
     FakeDialogs dialogs;
     exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
-    purchase.selectOption(u"Option18");
+    purchase.selectOption(u"scout");
     exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
 
     const QString path = dir.filePath(exporting::bindFileName());

@@ -6,6 +6,7 @@
 //   QUORVANE_MONKEY_SEED     seed of the walk (default: a new one, printed)
 //   QUORVANE_MONKEY_ACTIONS  number of steps (default 3000)
 #include "export/exports.h"
+#include "ui/layout.h"
 #include "widgetmain.h"
 #include "windowfixture.h"
 
@@ -22,39 +23,22 @@ namespace {
 
 struct Pick
 {
-    const char *fragment;
-    const char *caption;
+    QString fragment;
+    QString caption;
 };
 
-// What each radio button stands for, typed anew for the oracle.
-const QHash<QString, Pick> kRadios = {
-    { "Option3", { "buy usp;", "1 - UPS Tactical" } },
-    { "Option2", { "buy glock;", "1 - Glock 9x19mm" } },
-    { "Option4", { "buy deagle;", "1 - Desert Eagle" } },
-    { "Option5", { "buy p228;", "1 - p228 Compact" } },
-    { "Option6", { "buy elite;", "1 - Dual Elites" } },
-    { "Option7", { "buy fiveseven;", "1 - ES Five/Seven" } },
-    { "Option12", { "buy m3;", "2 - M3 Super90" } },
-    { "Option11", { "buy xm1014;", "2 - XM 1014" } },
-    { "Option10", { "buy mp5navy;", "2 - MP5-Navy" } },
-    { "Option9", { "buy tmp;", "2 - TMP" } },
-    { "Option8", { "buy p90;", "2 - P90" } },
-    { "Option23", { "buy mac10;", "2 - MAC-10" } },
-    { "Option13", { "buy ump45;", "2 - UMP-45" } },
-    { "Option1", { "buy galil;", "2 - Galil" } },
-    { "Option14", { "buy ak47;", "2 - AK-47" } },
-    { "Option24", { "buy famas;", "2 - Famas" } },
-    { "Option15", { "buy sg552;", "2 - Sig 552" } },
-    { "Option16", { "buy m4a1;", "2 - M4A1" } },
-    { "Option17", { "buy aug;", "2 - Steyr Aug" } },
-    { "Option18", { "buy scout;", "2 - Steyr Scout" } },
-    { "Option19", { "buy awp;", "2 - AWP" } },
-    { "Option20", { "buy g3sg1;", "2 - G3/SG-1" } },
-    { "Option21", { "buy sg550;", "2 - SG-550" } },
-    { "Option22", { "buy m249;", "2 - M249" } },
-    { "Option27", { "buy vest;", "4 - Kevlar Vest" } },
-    { "Option28", { "buy vesthelm;", "4 - Kevlar and Helmet" } },
-};
+// What each radio button stands for, from the item table by way of the page
+// rows (the rule values themselves are checked in tst_purchase).
+const QHash<QString, Pick> kRadios = [] {
+    QHash<QString, Pick> radios;
+    for (const ui::ItemRow &row : ui::kItemPlaces) {
+        const model::Item &item = *model::findItem(row.item);
+        if (item.choice == model::Choice::OneOfGroup)
+            radios.insert(
+                row.selector.toString(), { model::buyFragment(item.id), item.caption.toString() });
+    }
+    return radios;
+}();
 
 // Keys a user might type, most of them awkward.
 const QStringList kKeys = {
@@ -156,12 +140,12 @@ private:
     QString fragment(const char *frame, const QString &none) const
     {
         const QRadioButton *radio = selected(frame);
-        return radio ? QString::fromUtf8(kRadios.value(radio->objectName()).fragment) : none;
+        return radio ? kRadios.value(radio->objectName()).fragment : none;
     }
     QString caption(const char *frame) const
     {
         const QRadioButton *radio = selected(frame);
-        return radio ? QString::fromUtf8(kRadios.value(radio->objectName()).caption) : kBlank;
+        return radio ? kRadios.value(radio->objectName()).caption : kBlank;
     }
     // A box's own line: its caption while ticked, empty once cleared, blank before.
     QString line(const char *box, const QString &caption) const

@@ -113,9 +113,9 @@ void TestPages::clickEachSelector_data()
             "-hegrenade" },
         { Section::Grenades, "Check5", "", "buy usp;buy glock;", "buy smokegrenade;", "Label59",
             "-smokegrenade" },
-        { Section::Armour, "Option27", "", "buy usp;buy glock;", "buy vest;", "Label69",
+        { Section::Armor, "Option27", "", "buy usp;buy glock;", "buy vest;", "Label69",
             "4 - Kevlar Vest" },
-        { Section::Armour, "Option28", "", "buy usp;buy glock;", "buy vesthelm;", "Label69",
+        { Section::Armor, "Option28", "", "buy usp;buy glock;", "buy vesthelm;", "Label69",
             "4 - Kevlar and Helmet" },
         { Section::Equipment, "Check6", "", "buy usp;buy glock;", "buy nvgs;", "Label75",
             "5 - NightVision" },
@@ -190,7 +190,7 @@ void TestPages::oneSelectionPerGroup()
 {
     WindowFixture f;
     const QList<QPair<Section, QString>> picks = { { Section::Pistols, "Option4" },
-        { Section::Weapons, "Option14" }, { Section::Armour, "Option28" },
+        { Section::Weapons, "Option14" }, { Section::Armor, "Option28" },
         { Section::Grenades, "Check3" }, { Section::Grenades, "Option26" } };
     for (const auto &[section, control] : picks) {
         f.window.showSection(section);
@@ -217,7 +217,7 @@ void TestPages::oneSelectionPerGroup()
 void TestPages::clicksElsewhereChangeNothing()
 {
     WindowFixture f;
-    const auto sections = { Section::Pistols, Section::Weapons, Section::Grenades, Section::Armour,
+    const auto sections = { Section::Pistols, Section::Weapons, Section::Grenades, Section::Armor,
         Section::Equipment };
     for (Section section : sections) {
         f.window.showSection(section);
@@ -236,52 +236,18 @@ void TestPages::clicksElsewhereChangeNothing()
     QCOMPARE(f.find<QLabel>("Label15")->text(), "     ");
 }
 
-// Typed from the page tables: the item's text, its paragraphs and its length
-// (each paragraph break counted as two characters).
+// Every item's text, with the paragraphs and about the length (each
+// paragraph break counted as two characters) that the item table gives.
 void TestPages::descriptions_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("paragraphs");
-    const struct
-    {
-        const char *label;
-        int length, paragraphs;
-    } rows[] = {
-        { "Label1", 339, 1 },
-        { "Label4", 350, 3 },
-        { "Label6", 683, 3 },
-        { "Label8", 145, 1 },
-        { "Label10", 423, 2 },
-        { "Label11", 161, 1 },
-        { "Label32", 302, 2 },
-        { "Label30", 448, 3 },
-        { "Label27", 535, 4 },
-        { "Label25", 271, 1 },
-        { "Label23", 308, 2 },
-        { "Label22", 192, 1 },
-        { "Label33", 270, 2 },
-        { "Label18", 341, 1 },
-        { "Label36", 450, 2 },
-        { "Label54", 551, 1 },
-        { "Label38", 323, 2 },
-        { "Label40", 313, 2 },
-        { "Label42", 328, 2 },
-        { "Label44", 221, 1 },
-        { "Label46", 413, 1 },
-        { "Label48", 244, 1 },
-        { "Label50", 221, 1 },
-        { "Label52", 495, 4 },
-        { "Label68", 316, 3 },
-        { "Label66", 332, 3 },
-        { "Label63", 200, 1 },
-        { "Label80", 147, 1 },
-        { "Label78", 174, 1 },
-        { "Label70", 263, 1 },
-        { "Label72", 389, 1 },
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.label) << QString(row.label) << row.length << row.paragraphs;
+    for (const ui::ItemRow &row : ui::kItemPlaces) {
+        const model::Item &item = *model::findItem(row.item);
+        QTest::newRow(qPrintable(item.id.toString()))
+            << row.description.toString() << item.descriptionLength << item.paragraphs;
+    }
 }
 
 void TestPages::descriptions()
@@ -365,11 +331,11 @@ void TestPages::descriptionFacts_data()
         { "nvgs", "", { "N" } },
         { "defuser", ct, { "de_", "10", "5" } },
     };
-    static_assert(std::size(rows) == ui::kItems.size());
+    static_assert(std::size(rows) == ui::kItemPlaces.size());
     for (const auto &row : rows) {
-        const auto item = std::find_if(ui::kItems.begin(), ui::kItems.end(),
-            [&](const ui::ItemRow &r) { return r.resource == QLatin1String(row.item); });
-        QVERIFY2(item != ui::kItems.end(), row.item);
+        const auto item = std::find_if(ui::kItemPlaces.begin(), ui::kItemPlaces.end(),
+            [&](const ui::ItemRow &r) { return r.item == QLatin1String(row.item); });
+        QVERIFY2(item != ui::kItemPlaces.end(), row.item);
         QTest::newRow(row.item) << item->description.toString() << QString::fromUtf8(row.onlyFor)
                                 << row.facts;
     }

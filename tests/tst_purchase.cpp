@@ -38,7 +38,7 @@ QString caption(const Purchase &p, const QString &label)
         { "Label57", SummaryLine::Flashbang },
         { "Label58", SummaryLine::HeGrenade },
         { "Label59", SummaryLine::SmokeGrenade },
-        { "Label69", SummaryLine::Armour },
+        { "Label69", SummaryLine::Armor },
         { "Label75", SummaryLine::NightVision },
         { "Label76", SummaryLine::DefuseKit },
     };
@@ -64,7 +64,7 @@ private slots:
     void checkRule();
     void radioReplacesPrevious();
     void flashbangBox();
-    void unknownControlsAndOtherStates();
+    void unknownNames();
     void bindLine_data();
     void bindLine();
 };
@@ -72,8 +72,8 @@ private slots:
 void TestPurchase::startState()
 {
     Purchase p;
-    p.selectOption(u"Option14");
-    p.setCheck(u"Check3", CheckState::Ticked);
+    p.selectOption(u"ak47");
+    p.setCheck(u"flashbang", CheckState::Ticked);
     p.initialize();
 
     const PurchaseSelection &s = p.selection();
@@ -89,57 +89,56 @@ void TestPurchase::startState()
     QVERIFY(!p.isQuantityGroupVisible());
 }
 
-// Typed from the rule table, independently of the model's own table.
+// Typed from the rule tables, each control named here by the item it stands
+// for, independently of the model's own table.
 void TestPurchase::radioRule_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
     const struct
     {
-        const char *control, *slot, *fragment, *label, *caption;
+        const char *item, *slot, *fragment, *label, *caption;
     } rows[] = {
-        { "Option3", "pistol", "buy usp;", "Label16", "1 - UPS Tactical" },
-        { "Option2", "pistol", "buy glock;", "Label16", "1 - Glock 9x19mm" },
-        { "Option4", "pistol", "buy deagle;", "Label16", "1 - Desert Eagle" },
-        { "Option5", "pistol", "buy p228;", "Label16", "1 - p228 Compact" },
-        { "Option6", "pistol", "buy elite;", "Label16", "1 - Dual Elites" },
-        { "Option7", "pistol", "buy fiveseven;", "Label16", "1 - ES Five/Seven" },
-        { "Option12", "primary", "buy m3;", "Label15", "2 - M3 Super90" },
-        { "Option11", "primary", "buy xm1014;", "Label15", "2 - XM 1014" },
-        { "Option10", "primary", "buy mp5navy;", "Label15", "2 - MP5-Navy" },
-        { "Option9", "primary", "buy tmp;", "Label15", "2 - TMP" },
-        { "Option8", "primary", "buy p90;", "Label15", "2 - P90" },
-        { "Option23", "primary", "buy mac10;", "Label15", "2 - MAC-10" },
-        { "Option13", "primary", "buy ump45;", "Label15", "2 - UMP-45" },
-        { "Option1", "primary", "buy galil;", "Label15", "2 - Galil" },
-        { "Option14", "primary", "buy ak47;", "Label15", "2 - AK-47" },
-        { "Option24", "primary", "buy famas;", "Label15", "2 - Famas" },
-        { "Option15", "primary", "buy sg552;", "Label15", "2 - Sig 552" },
-        { "Option16", "primary", "buy m4a1;", "Label15", "2 - M4A1" },
-        { "Option17", "primary", "buy aug;", "Label15", "2 - Steyr Aug" },
-        { "Option18", "primary", "buy scout;", "Label15", "2 - Steyr Scout" },
-        { "Option19", "primary", "buy awp;", "Label15", "2 - AWP" },
-        { "Option20", "primary", "buy g3sg1;", "Label15", "2 - G3/SG-1" },
-        { "Option21", "primary", "buy sg550;", "Label15", "2 - SG-550" },
-        { "Option22", "primary", "buy m249;", "Label15", "2 - M249" },
-        { "Option27", "armor", "buy vest;", "Label69", "4 - Kevlar Vest" },
-        { "Option28", "armor", "buy vesthelm;", "Label69", "4 - Kevlar and Helmet" },
-        { "Option25", "flashbang", "buy flashbang;", "Label57", "-flashbang 1шт" },
-        { "Option26", "flashbang", "buy flashbang;buy flashbang;", "Label57", "-flashbang 2шт" },
+        { "usp", "pistol", "buy usp;", "Label16", "1 - UPS Tactical" },
+        { "glock", "pistol", "buy glock;", "Label16", "1 - Glock 9x19mm" },
+        { "deagle", "pistol", "buy deagle;", "Label16", "1 - Desert Eagle" },
+        { "p228", "pistol", "buy p228;", "Label16", "1 - p228 Compact" },
+        { "elite", "pistol", "buy elite;", "Label16", "1 - Dual Elites" },
+        { "fiveseven", "pistol", "buy fiveseven;", "Label16", "1 - ES Five/Seven" },
+        { "m3", "primary", "buy m3;", "Label15", "2 - M3 Super90" },
+        { "xm1014", "primary", "buy xm1014;", "Label15", "2 - XM 1014" },
+        { "mp5navy", "primary", "buy mp5navy;", "Label15", "2 - MP5-Navy" },
+        { "tmp", "primary", "buy tmp;", "Label15", "2 - TMP" },
+        { "p90", "primary", "buy p90;", "Label15", "2 - P90" },
+        { "mac10", "primary", "buy mac10;", "Label15", "2 - MAC-10" },
+        { "ump45", "primary", "buy ump45;", "Label15", "2 - UMP-45" },
+        { "galil", "primary", "buy galil;", "Label15", "2 - Galil" },
+        { "ak47", "primary", "buy ak47;", "Label15", "2 - AK-47" },
+        { "famas", "primary", "buy famas;", "Label15", "2 - Famas" },
+        { "sg552", "primary", "buy sg552;", "Label15", "2 - Sig 552" },
+        { "m4a1", "primary", "buy m4a1;", "Label15", "2 - M4A1" },
+        { "aug", "primary", "buy aug;", "Label15", "2 - Steyr Aug" },
+        { "scout", "primary", "buy scout;", "Label15", "2 - Steyr Scout" },
+        { "awp", "primary", "buy awp;", "Label15", "2 - AWP" },
+        { "g3sg1", "primary", "buy g3sg1;", "Label15", "2 - G3/SG-1" },
+        { "sg550", "primary", "buy sg550;", "Label15", "2 - SG-550" },
+        { "m249", "primary", "buy m249;", "Label15", "2 - M249" },
+        { "vest", "armor", "buy vest;", "Label69", "4 - Kevlar Vest" },
+        { "vesthelm", "armor", "buy vesthelm;", "Label69", "4 - Kevlar and Helmet" },
     };
     for (const auto &row : rows) {
-        QTest::newRow(row.control)
-            << QString(row.control) << QString(row.slot) << QString::fromUtf8(row.fragment)
-            << QString(row.label) << QString::fromUtf8(row.caption);
+        QTest::newRow(row.item) << QString(row.item) << QString(row.slot)
+                                << QString::fromUtf8(row.fragment) << QString(row.label)
+                                << QString::fromUtf8(row.caption);
     }
 }
 
 void TestPurchase::radioRule()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, item);
     QFETCH(QString, slot);
     QFETCH(QString, fragment);
     QFETCH(QString, label);
@@ -147,7 +146,7 @@ void TestPurchase::radioRule()
 
     Purchase p;
     const Purchase start;
-    QVERIFY(p.selectOption(control));
+    QVERIFY(p.selectOption(item));
     QCOMPARE(slotValue(p.selection(), slot), fragment);
     QCOMPARE(::caption(p, label), caption);
 
@@ -164,7 +163,7 @@ void TestPurchase::radioRule()
 
 void TestPurchase::checkRule_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("label"); // the item's own line, or empty
@@ -172,26 +171,25 @@ void TestPurchase::checkRule_data()
     QTest::addColumn<bool>("header");
     const struct
     {
-        const char *control, *slot, *fragment, *label, *caption;
+        const char *item, *slot, *fragment, *label, *caption;
         bool header;
     } rows[] = {
-        { "Check2", "secondaryAmmo", "buy secammo;", "", "", false },
-        { "Check1", "primaryAmmo", "buy primammo;", "", "", false },
-        { "Check4", "heGrenade", "buy hegrenade;", "Label58", "-hegrenade", true },
-        { "Check5", "smokeGrenade", "buy smokegrenade;", "Label59", "-smokegrenade", true },
-        { "Check6", "nightVision", "buy nvgs;", "Label75", "5 - NightVision", false },
-        { "Check7", "defuseKit", "buy defuser;", "Label76", "6 - Defuse Kit", false },
+        { "secammo", "secondaryAmmo", "buy secammo;", "", "", false },
+        { "primammo", "primaryAmmo", "buy primammo;", "", "", false },
+        { "hegrenade", "heGrenade", "buy hegrenade;", "Label58", "-hegrenade", true },
+        { "smokegrenade", "smokeGrenade", "buy smokegrenade;", "Label59", "-smokegrenade", true },
+        { "nvgs", "nightVision", "buy nvgs;", "Label75", "5 - NightVision", false },
+        { "defuser", "defuseKit", "buy defuser;", "Label76", "6 - Defuse Kit", false },
     };
     for (const auto &row : rows) {
-        QTest::newRow(row.control)
-            << QString(row.control) << QString(row.slot) << QString(row.fragment)
-            << QString(row.label) << QString(row.caption) << row.header;
+        QTest::newRow(row.item) << QString(row.item) << QString(row.slot) << QString(row.fragment)
+                                << QString(row.label) << QString(row.caption) << row.header;
     }
 }
 
 void TestPurchase::checkRule()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, item);
     QFETCH(QString, slot);
     QFETCH(QString, fragment);
     QFETCH(QString, label);
@@ -199,7 +197,7 @@ void TestPurchase::checkRule()
     QFETCH(bool, header);
 
     Purchase p;
-    QVERIFY(p.setCheck(control, CheckState::Ticked));
+    QVERIFY(p.setCheck(item, CheckState::Ticked));
     QCOMPARE(slotValue(p.selection(), slot), fragment);
     QCOMPARE(::caption(p, "Label17"), header ? "3 - Grenade:" : kBlank);
     if (!label.isEmpty())
@@ -207,7 +205,7 @@ void TestPurchase::checkRule()
     else
         QCOMPARE(p.summary().captions, Purchase().summary().captions);
 
-    p.setCheck(control, CheckState::Clear);
+    p.setCheck(item, CheckState::Clear);
     QCOMPARE(slotValue(p.selection(), slot), QString());
     if (!label.isEmpty())
         QCOMPARE(::caption(p, label), QString());
@@ -218,13 +216,13 @@ void TestPurchase::checkRule()
 void TestPurchase::radioReplacesPrevious()
 {
     Purchase p;
-    p.selectOption(u"Option4");
-    p.selectOption(u"Option7");
+    p.selectOption(u"deagle");
+    p.selectOption(u"fiveseven");
     QCOMPARE(p.selection().pistol, "buy fiveseven;");
     QCOMPARE(caption(p, "Label16"), "1 - ES Five/Seven");
 
-    p.selectOption(u"Option27");
-    p.selectOption(u"Option28");
+    p.selectOption(u"vest");
+    p.selectOption(u"vesthelm");
     QCOMPARE(p.selection().armor, "buy vesthelm;");
     QCOMPARE(caption(p, "Label69"), "4 - Kevlar and Helmet");
 }
@@ -232,47 +230,50 @@ void TestPurchase::radioReplacesPrevious()
 void TestPurchase::flashbangBox()
 {
     Purchase p;
-    p.setCheck(u"Check3", CheckState::Ticked);
+    p.setCheck(u"flashbang", CheckState::Ticked);
     QVERIFY(p.isQuantityGroupVisible());
-    QCOMPARE(p.selectedQuantityButton(), u"Option25");
+    QCOMPARE(p.selectedFlashbangs(), 1);
     QCOMPARE(p.selection().flashbang, "buy flashbang;");
     QCOMPARE(caption(p, "Label17"), "3 - Grenade:");
     QCOMPARE(caption(p, "Label57"), "-flashbang 1шт");
 
-    p.selectOption(u"Option26");
+    QVERIFY(p.selectFlashbangs(2));
     QCOMPARE(p.selection().flashbang, "buy flashbang;buy flashbang;");
     QCOMPARE(caption(p, "Label57"), "-flashbang 2шт");
 
     // Clearing hides the group but leaves its selection as it was.
-    p.setCheck(u"Check3", CheckState::Clear);
+    p.setCheck(u"flashbang", CheckState::Clear);
     QVERIFY(!p.isQuantityGroupVisible());
     QCOMPARE(p.selection().flashbang, QString());
     QCOMPARE(caption(p, "Label57"), QString());
     QCOMPARE(caption(p, "Label17"), "3 - Grenade:");
-    QCOMPARE(p.selectedQuantityButton(), u"Option26");
+    QCOMPARE(p.selectedFlashbangs(), 2);
 
     // Ticking again always starts from one flashbang.
-    p.setCheck(u"Check3", CheckState::Ticked);
-    QCOMPARE(p.selectedQuantityButton(), u"Option25");
+    p.setCheck(u"flashbang", CheckState::Ticked);
+    QCOMPARE(p.selectedFlashbangs(), 1);
     QCOMPARE(p.selection().flashbang, "buy flashbang;");
     QCOMPARE(caption(p, "Label57"), "-flashbang 1шт");
 }
 
-void TestPurchase::unknownControlsAndOtherStates()
+void TestPurchase::unknownNames()
 {
     Purchase p;
     const QString before = model::composeBindLine(p.selection());
-    QVERIFY(!p.selectOption(u"Check4"));
-    QVERIFY(!p.selectOption(u"Option99"));
-    QVERIFY(!p.setCheck(u"Option14", CheckState::Ticked));
-    // A box in neither state changes nothing.
-    p.setCheck(u"Check4", CheckState::Ticked);
-    p.setCheck(u"Check4", CheckState::Other);
-    p.setCheck(u"Check3", CheckState::Other);
-    QCOMPARE(p.selection().heGrenade, "buy hegrenade;");
-    QVERIFY(!p.isQuantityGroupVisible());
-    p.setCheck(u"Check4", CheckState::Clear);
+    // A grenade is ticked, not picked from a group, and the other way round;
+    // the ammunition is ticked; names outside the table (the controls' own
+    // among them) and quantities other than one or two change nothing.
+    QVERIFY(!p.selectOption(QStringLiteral("hegrenade")));
+    QVERIFY(!p.selectOption(QStringLiteral("primammo")));
+    QVERIFY(!p.selectOption(QStringLiteral("Option14")));
+    QVERIFY(!p.selectOption(QStringLiteral("AK47")));
+    QVERIFY(!p.setCheck(QStringLiteral("ak47"), CheckState::Ticked));
+    QVERIFY(!p.setCheck(QStringLiteral("Check4"), CheckState::Ticked));
+    QVERIFY(!p.selectFlashbangs(0));
+    QVERIFY(!p.selectFlashbangs(3));
     QCOMPARE(model::composeBindLine(p.selection()), before);
+    QCOMPARE(p.summary().captions, Purchase().summary().captions);
+    QCOMPARE(p.selectedFlashbangs(), 0);
 }
 
 void TestPurchase::bindLine_data()
@@ -280,26 +281,30 @@ void TestPurchase::bindLine_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<int>("flashbangs"); // a quantity picked after the checks, or 0
     QTest::addColumn<QString>("line");
 
     QTest::newRow("nothing-picked")
-        << "F7" << QStringList() << QStringList() << R"(bind "F7" "buy usp;buy glock;")";
+        << "F7" << QStringList() << QStringList() << 0 << R"(bind "F7" "buy usp;buy glock;")";
     QTest::newRow("primary-before-pistol-then-ammo-and-armour")
-        << "F5" << QStringList{ "Option14", "Option28" } << QStringList{ "Check1" }
+        << "F5" << QStringList{ "ak47", "vesthelm" } << QStringList{ "primammo" } << 0
         << R"(bind "F5" "buy ak47;buy usp;buy glock;buy primammo;buy vesthelm;")";
     QTest::newRow("two-flashbangs-between-ammo-and-he")
-        << "x" << QStringList{ "Option26" } << QStringList{ "Check2", "Check4", "Check1" }
+        << "x" << QStringList() << QStringList{ "secammo", "hegrenade", "primammo", "flashbang" }
+        << 2
         << R"(bind "x" "buy usp;buy glock;buy primammo;buy secammo;)"
            R"(buy flashbang;buy flashbang;buy hegrenade;")";
     QTest::newRow("every-slot")
-        << "MOUSE4" << QStringList{ "Option19", "Option4", "Option27" }
-        << QStringList{ "Check7", "Check6", "Check5", "Check4", "Check3", "Check2", "Check1" }
+        << "MOUSE4" << QStringList{ "awp", "deagle", "vest" }
+        << QStringList{ "defuser", "nvgs", "smokegrenade", "hegrenade", "flashbang", "secammo",
+               "primammo" }
+        << 0
         << R"(bind "MOUSE4" "buy awp;buy deagle;buy primammo;buy secammo;buy flashbang;)"
            R"(buy hegrenade;buy smokegrenade;buy nvgs;buy defuser;buy vest;")";
-    QTest::newRow("empty-key") << "" << QStringList() << QStringList()
+    QTest::newRow("empty-key") << "" << QStringList() << QStringList() << 0
                                << R"(bind "" "buy usp;buy glock;")";
     QTest::newRow("key-kept-verbatim")
-        << " a b " << QStringList() << QStringList() << R"(bind " a b " "buy usp;buy glock;")";
+        << " a b " << QStringList() << QStringList() << 0 << R"(bind " a b " "buy usp;buy glock;")";
 }
 
 void TestPurchase::bindLine()
@@ -307,12 +312,15 @@ void TestPurchase::bindLine()
     QFETCH(QString, key);
     QFETCH(QStringList, options);
     QFETCH(QStringList, checks);
+    QFETCH(int, flashbangs);
     QFETCH(QString, line);
 
     Purchase p;
     p.selection().key = key;
     for (const QString &check : checks)
         p.setCheck(check, CheckState::Ticked);
+    if (flashbangs)
+        p.selectFlashbangs(flashbangs);
     for (const QString &option : options)
         p.selectOption(option);
     QCOMPARE(model::composeBindLine(p.selection()), line);

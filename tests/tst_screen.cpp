@@ -118,7 +118,7 @@ void TestScreen::scrollBarsStandOut_data()
     QTest::newRow("pistols") << int(Section::Pistols) << "VScroll1";
     QTest::newRow("weapons-short-thumb") << int(Section::Weapons) << "VScroll2";
     QTest::newRow("grenades") << int(Section::Grenades) << "VScroll3";
-    QTest::newRow("armour-long-thumb") << int(Section::Armour) << "VScroll4";
+    QTest::newRow("armour-long-thumb") << int(Section::Armor) << "VScroll4";
     QTest::newRow("equipment") << int(Section::Equipment) << "VScroll6";
 }
 
@@ -164,7 +164,7 @@ void TestScreen::marksAreDarkOnWhite_data()
     QTest::newRow("quantity-radio")
         << int(Section::Grenades) << "Option25" << QStringList{ "Check3", "Option26" }
         << QStringList{ "Option25" };
-    QTest::newRow("armour-radio") << int(Section::Armour) << "Option27" << QStringList()
+    QTest::newRow("armour-radio") << int(Section::Armor) << "Option27" << QStringList()
                                   << QStringList{ "Option27" };
 }
 

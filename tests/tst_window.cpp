@@ -363,7 +363,7 @@ void TestWindow::badKeys()
     QFETCH(bool, savable);
 
     WindowFixture f;
-    f.window.showSection(Section::Armour);
+    f.window.showSection(Section::Armor);
     f.dialogs.answers = { "F1", answer };
     // Past the warning about a name the game does not know, as typed.
     f.dialogs.choices = { QStringLiteral("Оставить как есть") };
@@ -394,15 +394,11 @@ void TestWindow::everyTextFits()
     // The About box is the window's child: its labels are among these.
     const QList<QLabel *> labels = f.window.findChildren<QLabel *>();
 
-    // Summary lines: every caption the model can write there.
+    // Summary lines: every caption the model can write there, item by item
+    // through the whole table, then the second flashbang.
     model::Purchase all;
-    for (const char *control : { "Check3", "Check4", "Check5", "Check6", "Check7" })
-        all.setCheck(QString::fromLatin1(control), model::CheckState::Ticked);
     QStringList failures;
-    for (const char *option : { "Option3", "Option2", "Option4", "Option5", "Option6", "Option7",
-             "Option12", "Option11", "Option10", "Option17", "Option18", "Option20", "Option27",
-             "Option28", "Option25", "Option26" }) {
-        all.selectOption(QString::fromLatin1(option));
+    const auto summaryFits = [&] {
         for (int i = 0; i < model::kSummaryLineCount; ++i) {
             auto *line = f.find<QLabel>(kSummaryLabels[i]);
             line->setText(all.summary().captions[i]);
@@ -410,7 +406,16 @@ void TestWindow::everyTextFits()
             if (!textFits(line, &why))
                 failures.append(why);
         }
+    };
+    for (const model::Item &item : model::kItems) {
+        if (item.choice == model::Choice::OneOfGroup)
+            all.selectOption(item.id);
+        else
+            all.setCheck(item.id, model::CheckState::Ticked);
+        summaryFits();
     }
+    all.selectFlashbangs(2);
+    summaryFits();
     f.find<QLabel>("Label61")->setText("ENTER");
 
     for (QLabel *label : labels) {

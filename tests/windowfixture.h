@@ -3,8 +3,8 @@
 #pragma once
 
 #include "fakes.h"
-#include "ui/fonts.h"
 #include "ui/mainwindow.h"
+#include "ui/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

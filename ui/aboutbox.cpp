@@ -109,7 +109,7 @@ AboutBox::AboutBox(platform::Shell &shell, QWidget *owner)
     address->setTextFormat(Qt::PlainText);
     address->setText(feedbackAddress());
     address->setFont(makeFont(kAddress.font));
-    setColours(address, kAddress.text_colour, kAddress.background);
+    setColours(address, kAddress.textColour, kAddress.background);
     address->setCursor(linkCursor());
     address->clicked = [this] { openFeedbackMail(); };
 

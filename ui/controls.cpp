@@ -208,7 +208,7 @@ QLabel *makeLabel(QWidget *parent, const LabelRow &row)
     const bool tight = label->fontMetrics().height() > label->height();
     label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft)
         | (tight ? Qt::AlignVCenter : Qt::AlignTop));
-    setColours(label, row.text_colour, row.background);
+    setColours(label, row.textColour, row.background);
     return label;
 }
 

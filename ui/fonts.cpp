@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QStyleFactory>
 
 #include <cmath>
 
@@ -26,19 +25,18 @@ constexpr double kDefaultPoints = 8.25;
 // licensed Cyrillic faces of the same kinds stand in for them everywhere,
 // also where the desktop has faces of those names: the bundled ones are
 // asked for by their own family, so every system draws the same text.
-// Where a stand-in runs wider than the face it replaces, a smaller size or
-// a slightly tighter tracking keeps every caption inside its fixed box.
+// Where a stand-in runs wider than the face it replaces, a slightly tighter
+// tracking keeps every caption inside its fixed box.
 struct Substitute
 {
     QStringView face;
     QStringView family;
-    double scale;
     qreal tracking; // pixels between letters
 };
 constexpr Substitute kSubstitutes[] = {
-    { kSansSerif, u"PT Sans", 1.0, 0 },
-    { kSerif, u"PT Serif", 1.0, -0.15 },
-    { kComic, u"Comic Relief", 1.0, 0 },
+    { kSansSerif, u"PT Sans", 0 },
+    { kSerif, u"PT Serif", -0.15 },
+    { kComic, u"Comic Relief", 0 },
 };
 
 const Substitute &substituteFor(QStringView face)
@@ -52,14 +50,8 @@ const Substitute &substituteFor(QStringView face)
 
 } // namespace
 
-void prepareApplication()
+void loadFonts()
 {
-    // A menu bar handed to the desktop's global menu would leave the window
-    // shorter than its layout, and asking the desktop for one costs start-up
-    // time.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
     for (const char *file : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", ":/fonts/PTF55F.ttf",
              ":/fonts/ComicRelief-Bold.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
@@ -73,7 +65,7 @@ QFont makeFont(const FontSpec &wanted)
         return QApplication::font();
     const Substitute &substitute = substituteFor(wanted.face);
     QFont font(substitute.family.toString());
-    font.setPixelSize(pixelsForPoints(wanted.points * substitute.scale));
+    font.setPixelSize(pixelsForPoints(wanted.points));
     if (substitute.tracking != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, substitute.tracking);
     font.setBold(wanted.bold);

@@ -20,11 +20,9 @@ inline constexpr QStringView kSansSerif = u"MS Sans Serif";
 inline constexpr QStringView kSerif = u"MS Serif";
 inline constexpr QStringView kComic = u"Comic Sans MS";
 
-// Gives the application the one look the window is laid out for: the Fusion
-// style, the menu bar inside the window, and the bundled fonts, with the
-// program's default font.
-// Call once, after the application object exists and before any window.
-void prepareApplication();
+// Loads the bundled fonts and makes the program's default font the
+// application's. Call once, after the application object exists.
+void loadFonts();
 
 QFont makeFont(const FontSpec &wanted);
 

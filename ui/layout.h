@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fonts.h"
+#include "model/items.h"
 #include "twips.h"
 
 #include <QRgb>
@@ -12,8 +13,8 @@
 
 namespace ui {
 
-enum class Section { Pistols, Weapons, Grenades, Armour, Equipment };
-enum class SelectorKind { Radio, Check };
+// The sections are the item table's own.
+using Section = model::Section;
 
 inline constexpr QRgb kNoColour = 0x00000000; // a transparent background
 inline constexpr QRgb opaque(QRgb rgb)
@@ -26,7 +27,7 @@ struct LabelRow
     QStringView name;
     QStringView text;
     Twips box;
-    QRgb text_colour;
+    QRgb textColour;
     QRgb background; // kNoColour: transparent
     FontSpec font;
     bool centred = false;
@@ -76,6 +77,7 @@ inline constexpr LabelRow kKeyCaption =
     {u"Label60", u"Назначена клавиша ", {4665, 6480, 1470, 195}, opaque(0x008080), opaque(0x000000), kSummaryFont};
 inline constexpr LabelRow kKeyLabel =
     {u"Label61", u"", {6075, 6465, 600, 210}, opaque(0xFF0000), opaque(0x000000), {kSansSerif, 8.25, true}};
+// «Назначте» and «покупи» are the hint's own spelling, kept on purpose.
 inline constexpr LabelRow kKeyHint =
     {u"Label13", u"Назначте клавишу для покупи комплекта выбранного оружия во-время игры", {2400, 6750, 5025, 195}, opaque(0x008080), opaque(0x000000), kSummaryFont};
 
@@ -96,15 +98,17 @@ struct SectionRow
     QStringView title;
     QStringView titleText;
     Twips titleBox;
-    SelectorKind selectors;
     QStringView ammoBox; // empty where the page has none
+    QStringView ammunition; // what the box buys: "secammo", "primammo"
 };
+// The weapons page's title keeps its missing letter («Автомтаты»): it is the
+// program's own wording.
 inline constexpr auto kSections = std::to_array<SectionRow>({
-    {Section::Pistols,   u"Command2", u"Пистолеты",  {225, 210, 1095, 420},  u"Frame1",  u"Frame2",  u"VScroll1", 2210, 10, 28200, u"Image5",  u"Label19", u"Пистолеты",           {435, 570, 1380, 405}, SelectorKind::Radio, u"Check2"},
-    {Section::Weapons,   u"Command1", u"Оружие",     {225, 900, 1095, 420},  u"Frame3",  u"Frame4",  u"VScroll2", 9350, 8,  80870, u"Image10", u"Label20", u"Автомтаты, винтовки", {450, 405, 1380, 630}, SelectorKind::Radio, u"Check1"},
-    {Section::Grenades,  u"Command3", u"Гранаты",    {225, 1590, 1095, 435}, u"Frame5",  u"Frame6",  u"VScroll3", 1360, 6,  14200, u"Image29", u"Label56", u"Гранаты",             {435, 570, 1095, 405}, SelectorKind::Check, u""},
-    {Section::Armour,    u"Command4", u"Защита",     {225, 2310, 1095, 435}, u"Frame8",  u"Frame9",  u"VScroll4", 370,  8,  9200,  u"Image30", u"Label62", u"Защита",              {435, 570, 1380, 405}, SelectorKind::Radio, u""},
-    {Section::Equipment, u"Command5", u"Снаряжение", {225, 3030, 1095, 435}, u"Frame11", u"Frame12", u"VScroll6", 500,  8,  10100, u"Image34", u"Label74", u"Снаряжение",          {435, 570, 1380, 405}, SelectorKind::Check, u""},
+    {Section::Pistols,   u"Command2", u"Пистолеты",  {225, 210, 1095, 420},  u"Frame1",  u"Frame2",  u"VScroll1", 2210, 10, 28200, u"Image5",  u"Label19", u"Пистолеты",           {435, 570, 1380, 405}, u"Check2", u"secammo"},
+    {Section::Weapons,   u"Command1", u"Оружие",     {225, 900, 1095, 420},  u"Frame3",  u"Frame4",  u"VScroll2", 9350, 8,  80870, u"Image10", u"Label20", u"Автомтаты, винтовки", {450, 405, 1380, 630}, u"Check1", u"primammo"},
+    {Section::Grenades,  u"Command3", u"Гранаты",    {225, 1590, 1095, 435}, u"Frame5",  u"Frame6",  u"VScroll3", 1360, 6,  14200, u"Image29", u"Label56", u"Гранаты",             {435, 570, 1095, 405}, u"", u""},
+    {Section::Armor,     u"Command4", u"Защита",     {225, 2310, 1095, 435}, u"Frame8",  u"Frame9",  u"VScroll4", 370,  8,  9200,  u"Image30", u"Label62", u"Защита",              {435, 570, 1380, 405}, u"", u""},
+    {Section::Equipment, u"Command5", u"Снаряжение", {225, 3030, 1095, 435}, u"Frame11", u"Frame12", u"VScroll6", 500,  8,  10100, u"Image34", u"Label74", u"Снаряжение",          {435, 570, 1380, 405}, u"", u""},
 });
 static_assert(kSections.size() == 5);
 
@@ -128,58 +132,57 @@ inline constexpr QRgb kAmmoColour = opaque(0x8080FF);
 inline constexpr FontSpec kTitleFont = {kComic, 11.25, true};
 inline constexpr FontSpec kNameFont = {kSansSerif, 9.75, true};
 
-// One row per item, top to bottom on its page. Positions are on the page;
-// the resources are named after the item's buy name.
+// Where each item of the table in model/items.h stands on its page, by its
+// buy name: the controls' object names and positions on the page. A
+// picture's box is its own size, from the item table.
 struct ItemRow
 {
-    Section section;
-    QStringView resource;
+    QStringView item;
     QStringView nameLabel;
-    QStringView name;
     Twips nameBox;
     QStringView selector;
     Twips selectorBox;
     QStringView picture;
-    Twips pictureBox;
+    int pictureLeft;
+    int pictureTop;
     QStringView description;
     Twips descriptionBox;
 };
 
-using enum Section;
-inline constexpr auto kItems = std::to_array<ItemRow>({
-    {Pistols,   u"usp",          u"Label2",  u"KM .45 Tactical",           {2565, 3825, 1680, 285},  u"Option3",  {1020, 3540, 195, 195},   u"Image1",  {1350, 1350, 3915, 2430},  u"Label1",  {930, 4110, 5100, 1200}},
-    {Pistols,   u"glock",        u"Label3",  u"9x19mm Sidearm",            {2535, 8025, 1815, 255},  u"Option2",  {1020, 7755, 255, 255},   u"Image2",  {1560, 5580, 3570, 2430},  u"Label4",  {855, 8340, 4965, 1590}},
-    {Pistols,   u"deagle",       u"Label5",  u"Night Hawk .50C",           {2535, 12720, 1890, 330}, u"Option4",  {1020, 12330, 210, 330},  u"Image3",  {1350, 10185, 4065, 2430}, u"Label6",  {810, 13005, 5205, 3045}},
-    {Pistols,   u"p228",         u"Label7",  u"228 Compact",               {2625, 18615, 1455, 300}, u"Option5",  {1020, 18270, 255, 345},  u"Image4",  {1545, 16125, 3405, 2430}, u"Label8",  {915, 18900, 4665, 690}},
-    {Pistols,   u"elite",        u"Label9",  u".40 Dual Elites",           {2565, 22350, 1815, 285}, u"Option6",  {1020, 21945, 210, 345},  u"Image6",  {1740, 19845, 3015, 2430}, u"Label10", {660, 22620, 5445, 1830}},
-    {Pistols,   u"fiveseven",    u"Label12", u"ES Five//Seven",            {2565, 26895, 1650, 285}, u"Option7",  {1020, 26610, 210, 255},  u"Image7",  {1635, 24420, 3375, 2430}, u"Label11", {750, 27210, 5430, 720}},
-    {Weapons,   u"m3",           u"Label31", u"Leone 12 Gauge Super",      {2115, 3795, 2460, 285},  u"Option12", {1020, 3540, 195, 195},   u"Image14", {1350, 1335, 3915, 2430},  u"Label32", {930, 4110, 5100, 1365}},
-    {Weapons,   u"xm1014",       u"Label29", u"Leone YG1265 Auto Shotgun", {1860, 8085, 3240, 255},  u"Option11", {1020, 7755, 255, 255},   u"Image13", {1365, 5625, 3915, 2430},  u"Label30", {855, 8340, 4965, 1980}},
-    {Weapons,   u"mp5navy",      u"Label28", u"KM Sub-Machine Gun",        {2220, 13200, 2370, 330}, u"Option10", {1020, 12855, 210, 330},  u"Image12", {1395, 10695, 3915, 2430}, u"Label27", {825, 13590, 5205, 2190}},
-    {Weapons,   u"tmp",          u"Label26", u"Schmidt Machine Pistol",    {2130, 18555, 2490, 300}, u"Option9",  {1020, 18180, 255, 345},  u"Image11", {1395, 16035, 3915, 2430}, u"Label25", {915, 18870, 4665, 1245}},
-    {Weapons,   u"p90",          u"Label24", u"ES C90",                    {3030, 22890, 960, 285},  u"Option8",  {1020, 22515, 210, 345},  u"Image9",  {1770, 20355, 3195, 2430}, u"Label23", {690, 23190, 5445, 1170}},
-    {Weapons,   u"mac10",        u"Label21", u"Ingram MAC-10",             {2550, 27090, 1635, 285}, u"Option23", {1020, 26685, 210, 255},  u"Image8",  {2070, 24555, 2550, 2430}, u"Label22", {720, 27450, 5430, 795}},
-    {Weapons,   u"ump45",        u"Label34", u"KM UMP45",                  {2790, 31050, 1230, 285}, u"Option13", {1020, 30705, 210, 255},  u"Image15", {1440, 28560, 3915, 2430}, u"Label33", {690, 31290, 5430, 1095}},
-    {Weapons,   u"galil",        u"Label53", u"IDF Defender",              {2655, 35145, 1485, 285}, u"Option1",  {1020, 34860, 195, 195},  u"Image25", {1410, 32640, 3915, 2430}, u"Label18", {975, 35415, 5100, 1320}},
-    {Weapons,   u"ak47",         u"Label35", u"CV-47",                     {2970, 39360, 765, 285},  u"Option14", {1020, 38985, 210, 255},  u"Image16", {1455, 36870, 3750, 2430}, u"Label36", {705, 39615, 5430, 1545}},
-    {Weapons,   u"famas",        u"Label55", u"Clarion 5.56",              {2745, 43965, 1290, 285}, u"Option24", {1020, 43620, 195, 195},  u"Image26", {1410, 41460, 3915, 2430}, u"Label54", {915, 44250, 5100, 2025}},
-    {Weapons,   u"sg552",        u"Label37", u"Krieg 552",                 {2925, 49140, 1035, 285}, u"Option15", {1020, 48720, 210, 255},  u"Image17", {1860, 46575, 3135, 2430}, u"Label38", {495, 49485, 5430, 1545}},
-    {Weapons,   u"m4a1",         u"Label39", u"Maverick M4A1 Carbine",     {2175, 53505, 2550, 285}, u"Option16", {1020, 53130, 210, 255},  u"Image18", {1590, 51000, 3510, 2430}, u"Label40", {540, 53865, 5430, 1260}},
-    {Weapons,   u"aug",          u"Label41", u"Bullpup",                   {2895, 57870, 1080, 285}, u"Option17", {1020, 57555, 210, 255},  u"Image19", {1560, 55395, 3525, 2430}, u"Label42", {630, 58170, 5430, 1260}},
-    {Weapons,   u"scout",        u"Label43", u"Schmidt Scout",             {2310, 62190, 1545, 285}, u"Option18", {1020, 61875, 210, 255},  u"Image20", {1380, 59700, 3915, 2430}, u"Label44", {360, 62550, 5430, 810}},
-    {Weapons,   u"awp",          u"Label45", u"Magnum Sniper Rifle",       {2100, 66150, 2310, 285}, u"Option19", {1020, 65835, 210, 255},  u"Image21", {1350, 63690, 3915, 2430}, u"Label46", {330, 66465, 5430, 1380}},
-    {Weapons,   u"g3sg1",        u"Label47", u"D3/AU1",                    {2820, 70680, 885, 285},  u"Option20", {1020, 70290, 210, 255},  u"Image22", {1320, 68190, 3915, 2430}, u"Label48", {525, 71010, 5430, 915}},
-    {Weapons,   u"sg550",        u"Label49", u"Krieg 550 Commando",        {2115, 74595, 2235, 285}, u"Option21", {1020, 74295, 210, 255},  u"Image23", {1755, 72105, 2925, 2430}, u"Label50", {540, 74925, 5430, 840}},
-    {Weapons,   u"m249",         u"Label51", u"M249",                      {2805, 78585, 660, 285},  u"Option22", {1020, 78255, 210, 255},  u"Image24", {1560, 76110, 3120, 2430}, u"Label52", {225, 78900, 5910, 1680}},
-    {Grenades,  u"flashbang",    u"Label67", u"Flashbang",                 {2745, 3825, 1215, 285},  u"Check3",   {795, 2415, 240, 225},    u"Image33", {1350, 1335, 3915, 2430},  u"Label68", {930, 4110, 5100, 1200}},
-    {Grenades,  u"hegrenade",    u"Label65", u"HE Grenade",                {2760, 8025, 1815, 255},  u"Check4",   {795, 6735, 240, 315},    u"Image32", {1350, 5580, 3915, 2430},  u"Label66", {855, 8340, 4965, 1485}},
-    {Grenades,  u"smokegrenade", u"Label64", u"Smoke Grenade",             {2535, 12720, 1890, 330}, u"Check5",   {795, 11280, 240, 240},   u"Image31", {1350, 10185, 3915, 2430}, u"Label63", {705, 13140, 5205, 1005}},
-    {Armour,    u"vest",         u"Label79", u"Kevlar Vest",               {2730, 3825, 1680, 285},  u"Option27", {615, 2505, 270, 195},    u"Image37", {1350, 1350, 3915, 2430},  u"Label80", {930, 4110, 5100, 675}},
-    {Armour,    u"vesthelm",     u"Label77", u"Kevlar Vest and Helmet",    {2115, 7500, 2445, 360},  u"Option28", {615, 6075, 225, 255},    u"Image36", {1350, 4920, 3915, 2430},  u"Label78", {990, 7815, 4965, 870}},
-    {Equipment, u"nvgs",         u"Label71", u"NightVision",               {2730, 3825, 1680, 285},  u"Check6",   {645, 2490, 315, 255},    u"Image27", {1350, 1350, 3915, 2430},  u"Label70", {930, 4110, 5100, 1005}},
-    {Equipment, u"defuser",      u"Label73", u"Defuse Kit",                {2760, 7860, 1140, 255},  u"Check7",   {645, 6495, 315, 255},    u"Image28", {1350, 5370, 3915, 2430},  u"Label72", {990, 8145, 4965, 1635}},
+inline constexpr auto kItemPlaces = std::to_array<ItemRow>({
+    {u"usp",          u"Label2",  {2565, 3825, 1680, 285},  u"Option3",  {1020, 3540, 195, 195},  u"Image1",  1350, 1350,  u"Label1",  {930, 4110, 5100, 1200}},
+    {u"glock",        u"Label3",  {2535, 8025, 1815, 255},  u"Option2",  {1020, 7755, 255, 255},  u"Image2",  1560, 5580,  u"Label4",  {855, 8340, 4965, 1590}},
+    {u"deagle",       u"Label5",  {2535, 12720, 1890, 330}, u"Option4",  {1020, 12330, 210, 330}, u"Image3",  1350, 10185, u"Label6",  {810, 13005, 5205, 3045}},
+    {u"p228",         u"Label7",  {2625, 18615, 1455, 300}, u"Option5",  {1020, 18270, 255, 345}, u"Image4",  1545, 16125, u"Label8",  {915, 18900, 4665, 690}},
+    {u"elite",        u"Label9",  {2565, 22350, 1815, 285}, u"Option6",  {1020, 21945, 210, 345}, u"Image6",  1740, 19845, u"Label10", {660, 22620, 5445, 1830}},
+    {u"fiveseven",    u"Label12", {2565, 26895, 1650, 285}, u"Option7",  {1020, 26610, 210, 255}, u"Image7",  1635, 24420, u"Label11", {750, 27210, 5430, 720}},
+    {u"m3",           u"Label31", {2115, 3795, 2460, 285},  u"Option12", {1020, 3540, 195, 195},  u"Image14", 1350, 1335,  u"Label32", {930, 4110, 5100, 1365}},
+    {u"xm1014",       u"Label29", {1860, 8085, 3240, 255},  u"Option11", {1020, 7755, 255, 255},  u"Image13", 1365, 5625,  u"Label30", {855, 8340, 4965, 1980}},
+    {u"mp5navy",      u"Label28", {2220, 13200, 2370, 330}, u"Option10", {1020, 12855, 210, 330}, u"Image12", 1395, 10695, u"Label27", {825, 13590, 5205, 2190}},
+    {u"tmp",          u"Label26", {2130, 18555, 2490, 300}, u"Option9",  {1020, 18180, 255, 345}, u"Image11", 1395, 16035, u"Label25", {915, 18870, 4665, 1245}},
+    {u"p90",          u"Label24", {3030, 22890, 960, 285},  u"Option8",  {1020, 22515, 210, 345}, u"Image9",  1770, 20355, u"Label23", {690, 23190, 5445, 1170}},
+    {u"mac10",        u"Label21", {2550, 27090, 1635, 285}, u"Option23", {1020, 26685, 210, 255}, u"Image8",  2070, 24555, u"Label22", {720, 27450, 5430, 795}},
+    {u"ump45",        u"Label34", {2790, 31050, 1230, 285}, u"Option13", {1020, 30705, 210, 255}, u"Image15", 1440, 28560, u"Label33", {690, 31290, 5430, 1095}},
+    {u"galil",        u"Label53", {2655, 35145, 1485, 285}, u"Option1",  {1020, 34860, 195, 195}, u"Image25", 1410, 32640, u"Label18", {975, 35415, 5100, 1320}},
+    {u"ak47",         u"Label35", {2970, 39360, 765, 285},  u"Option14", {1020, 38985, 210, 255}, u"Image16", 1455, 36870, u"Label36", {705, 39615, 5430, 1545}},
+    {u"famas",        u"Label55", {2745, 43965, 1290, 285}, u"Option24", {1020, 43620, 195, 195}, u"Image26", 1410, 41460, u"Label54", {915, 44250, 5100, 2025}},
+    {u"sg552",        u"Label37", {2925, 49140, 1035, 285}, u"Option15", {1020, 48720, 210, 255}, u"Image17", 1860, 46575, u"Label38", {495, 49485, 5430, 1545}},
+    {u"m4a1",         u"Label39", {2175, 53505, 2550, 285}, u"Option16", {1020, 53130, 210, 255}, u"Image18", 1590, 51000, u"Label40", {540, 53865, 5430, 1260}},
+    {u"aug",          u"Label41", {2895, 57870, 1080, 285}, u"Option17", {1020, 57555, 210, 255}, u"Image19", 1560, 55395, u"Label42", {630, 58170, 5430, 1260}},
+    {u"scout",        u"Label43", {2310, 62190, 1545, 285}, u"Option18", {1020, 61875, 210, 255}, u"Image20", 1380, 59700, u"Label44", {360, 62550, 5430, 810}},
+    {u"awp",          u"Label45", {2100, 66150, 2310, 285}, u"Option19", {1020, 65835, 210, 255}, u"Image21", 1350, 63690, u"Label46", {330, 66465, 5430, 1380}},
+    {u"g3sg1",        u"Label47", {2820, 70680, 885, 285},  u"Option20", {1020, 70290, 210, 255}, u"Image22", 1320, 68190, u"Label48", {525, 71010, 5430, 915}},
+    {u"sg550",        u"Label49", {2115, 74595, 2235, 285}, u"Option21", {1020, 74295, 210, 255}, u"Image23", 1755, 72105, u"Label50", {540, 74925, 5430, 840}},
+    {u"m249",         u"Label51", {2805, 78585, 660, 285},  u"Option22", {1020, 78255, 210, 255}, u"Image24", 1560, 76110, u"Label52", {225, 78900, 5910, 1680}},
+    {u"flashbang",    u"Label67", {2745, 3825, 1215, 285},  u"Check3",   {795, 2415, 240, 225},   u"Image33", 1350, 1335,  u"Label68", {930, 4110, 5100, 1200}},
+    {u"hegrenade",    u"Label65", {2760, 8025, 1815, 255},  u"Check4",   {795, 6735, 240, 315},   u"Image32", 1350, 5580,  u"Label66", {855, 8340, 4965, 1485}},
+    {u"smokegrenade", u"Label64", {2535, 12720, 1890, 330}, u"Check5",   {795, 11280, 240, 240},  u"Image31", 1350, 10185, u"Label63", {705, 13140, 5205, 1005}},
+    {u"vest",         u"Label79", {2730, 3825, 1680, 285},  u"Option27", {615, 2505, 270, 195},   u"Image37", 1350, 1350,  u"Label80", {930, 4110, 5100, 675}},
+    {u"vesthelm",     u"Label77", {2115, 7500, 2445, 360},  u"Option28", {615, 6075, 225, 255},   u"Image36", 1350, 4920,  u"Label78", {990, 7815, 4965, 870}},
+    {u"nvgs",         u"Label71", {2730, 3825, 1680, 285},  u"Check6",   {645, 2490, 315, 255},   u"Image27", 1350, 1350,  u"Label70", {930, 4110, 5100, 1005}},
+    {u"defuser",      u"Label73", {2760, 7860, 1140, 255},  u"Check7",   {645, 6495, 315, 255},   u"Image28", 1350, 5370,  u"Label72", {990, 8145, 4965, 1635}},
 });
-static_assert(kItems.size() == 31);
+static_assert(kItemPlaces.size() == model::kItems.size());
 
 // Frames inside pages that hold their own radio group. The buttons are
 // placed by their page positions, as the item rows give them.
@@ -189,19 +192,20 @@ struct GroupFrameRow
     QStringView name;
     Twips box;
 };
-inline constexpr GroupFrameRow kArmourFrame = {Armour, u"Frame10", {615, 1440, 315, 5160}};
-inline constexpr GroupFrameRow kQuantityFrame = {Grenades, u"Frame7", {150, 2670, 1080, 1230}};
+inline constexpr GroupFrameRow kArmorFrame = {Section::Armor, u"Frame10", {615, 1440, 315, 5160}};
+inline constexpr GroupFrameRow kQuantityFrame = {Section::Grenades, u"Frame7", {150, 2670, 1080, 1230}};
 
 // The flashbang quantity buttons, the only radio buttons with a caption.
 struct QuantityRow
 {
     QStringView name;
+    int flashbangs;
     QStringView caption;
     Twips box; // on the page
 };
 inline constexpr auto kQuantityButtons = std::to_array<QuantityRow>({
-    {u"Option25", u"Купить одну", {375, 2805, 885, 495}},
-    {u"Option26", u"Купить две",  {375, 3270, 885, 495}},
+    {u"Option25", 1, u"Купить одну", {375, 2805, 885, 495}},
+    {u"Option26", 2, u"Купить две",  {375, 3270, 885, 495}},
 });
 inline constexpr QRgb kQuantityColour = opaque(0xFFC080);
 // clang-format on

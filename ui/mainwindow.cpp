@@ -2,8 +2,8 @@
 
 #include "aboutbox.h"
 #include "controls.h"
+#include "export/buykey.h"
 #include "export/exports.h"
-#include "model/buykey.h"
 #include "platform/qtservices.h"
 #include "sectionpage.h"
 
@@ -78,14 +78,14 @@ MainWindow::MainWindow(const Services &services)
     createKeyArea(client);
     createSections(client);
 
-    // Start-up, in this order: the controls of later stages hide, the model
-    // takes its start state, and the viewports hide. The quantity group
-    // follows the model from the moment its page exists.
+    // Start-up: the controls of later stages hide, the summary shows the
+    // model's start state (taken when the model was made), and the viewports
+    // hide. The quantity group follows the model from the moment its page
+    // exists.
     for (QWidget *later :
         { static_cast<QWidget *>(m_keyCaption), static_cast<QWidget *>(m_summaryHeading),
             static_cast<QWidget *>(m_keyHint), static_cast<QWidget *>(m_keyButton) })
         later->hide();
-    m_purchase.initialize();
     refreshSummary();
     for (const SectionWidgets &section : m_sections)
         section.viewport->hide();
@@ -204,6 +204,8 @@ void MainWindow::buildPages()
         section.page->stackUnder(section.scrollBar);
         connect(section.page, &SectionPage::optionClicked, this, &MainWindow::optionClicked);
         connect(section.page, &SectionPage::checkClicked, this, &MainWindow::checkClicked);
+        connect(
+            section.page, &SectionPage::flashbangsClicked, this, &MainWindow::flashbangsClicked);
         scrollTick(section);
         section.page->show();
     }
@@ -238,15 +240,21 @@ void MainWindow::scrollTick(const SectionWidgets &section)
     section.page->move(section.page->x(), px(offset));
 }
 
-void MainWindow::optionClicked(const QString &control)
+void MainWindow::optionClicked(const QString &item)
 {
-    m_purchase.selectOption(control);
+    m_purchase.selectOption(item);
     refreshSummary();
 }
 
-void MainWindow::checkClicked(const QString &control, bool ticked)
+void MainWindow::checkClicked(const QString &item, bool ticked)
 {
-    m_purchase.setCheck(control, ticked ? model::CheckState::Ticked : model::CheckState::Clear);
+    m_purchase.setCheck(item, ticked ? model::CheckState::Ticked : model::CheckState::Clear);
+    refreshSummary();
+}
+
+void MainWindow::flashbangsClicked(int count)
+{
+    m_purchase.selectFlashbangs(count);
     refreshSummary();
 }
 
@@ -275,7 +283,7 @@ void MainWindow::keySet(const QString &key)
 
 void MainWindow::promptBuyKey()
 {
-    model::promptBuyKey(m_purchase.selection(), m_services.dialogs, m_keySet);
+    exporting::promptBuyKey(m_purchase.selection(), m_services.dialogs, m_keySet);
 }
 
 void MainWindow::copyBindToClipboard()

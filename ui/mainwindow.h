@@ -7,8 +7,8 @@
 // platform services it is given.
 #pragma once
 
+#include "export/buykey.h"
 #include "layout.h"
-#include "model/buykey.h"
 #include "model/purchase.h"
 
 #include <QMainWindow>
@@ -79,13 +79,14 @@ private:
     void createSections(QWidget *client);
 
     void scrollTick(const SectionWidgets &section);
-    void optionClicked(const QString &control);
-    void checkClicked(const QString &control, bool ticked);
+    void optionClicked(const QString &item);
+    void checkClicked(const QString &item, bool ticked);
+    void flashbangsClicked(int count);
     void refreshSummary();
     void keySet(const QString &key);
 
     Services m_services;
-    const model::KeySetHandler m_keySet;
+    const exporting::KeySetHandler m_keySet;
     model::Purchase m_purchase;
 
     std::array<SectionWidgets, kSections.size()> m_sections;

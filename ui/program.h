@@ -5,6 +5,12 @@
 
 namespace ui {
 
+// Gives the application the one look the window is laid out for: the Fusion
+// style, the menu bar inside the window, and the bundled fonts, with the
+// program's default font.
+// Call once, after the application object exists and before any window.
+void prepareApplication();
+
 // The main window on the real desktop, with the Qt implementations of the
 // services it needs. Create it after prepareApplication().
 class Program

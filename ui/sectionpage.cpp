@@ -16,9 +16,9 @@ namespace ui {
 
 namespace {
 
-QString descriptionText(QStringView resource)
+QString descriptionText(QStringView item)
 {
-    QFile file(QStringLiteral(":/descriptions/%1.txt").arg(resource));
+    QFile file(QStringLiteral(":/descriptions/%1.txt").arg(item));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     // Paragraphs are stored one to a line; on screen each line is a paragraph.
@@ -72,32 +72,30 @@ SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
         ammo->setToolTip(kAmmoTooltip.toString());
         setColours(ammo, kAmmoColour, kPageColour);
         m_checks->addButton(ammo);
+        m_items.insert(ammo, section.ammunition.toString());
     }
 
     // Radio buttons form one group per containing frame.
     QWidget *radioParent = this;
-    if (section.section == kArmourFrame.section)
-        radioParent = makeFrame(this, kArmourFrame.name, kArmourFrame.box);
-    QButtonGroup *radioGroup = nullptr;
-    if (section.selectors == SelectorKind::Radio) {
-        radioGroup = new QButtonGroup(radioParent);
-        connect(radioGroup, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
-    }
+    if (section.section == kArmorFrame.section)
+        radioParent = makeFrame(this, kArmorFrame.name, kArmorFrame.box);
+    auto *radioGroup = new QButtonGroup(radioParent);
+    connect(radioGroup, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
 
-    for (const ItemRow &item : kItems) {
-        if (item.section == section.section)
-            addItem(item, radioGroup);
+    for (const ItemRow &row : kItemPlaces) {
+        if (model::findItem(row.item)->section == section.section)
+            addItem(row, radioGroup);
     }
 
     if (section.section == kQuantityFrame.section) {
         m_quantityFrame = makeFrame(this, kQuantityFrame.name, kQuantityFrame.box);
         m_quantityGroup = new QButtonGroup(m_quantityFrame);
-        connect(m_quantityGroup, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
+        connect(m_quantityGroup, &QButtonGroup::idClicked, this, &SectionPage::flashbangsClicked);
         for (const QuantityRow &row : kQuantityButtons) {
             auto *button = new Selector<QRadioButton>(row.caption.toString(), m_quantityFrame);
             placeOnPage(this, button, row.name, row.box);
             setColours(button, kQuantityColour, kPageColour);
-            m_quantityGroup->addButton(button);
+            m_quantityGroup->addButton(button, row.flashbangs);
         }
     }
 
@@ -110,21 +108,22 @@ SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
         setTabOrder(selectors[i - 1], selectors[i]);
 }
 
-void SectionPage::addItem(const ItemRow &item, QButtonGroup *radioGroup)
+void SectionPage::addItem(const ItemRow &row, QButtonGroup *radioGroup)
 {
+    const model::Item &item = *model::findItem(row.item);
     auto *picture = new QLabel(this);
-    place(picture, item.picture, item.pictureBox);
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(item.resource)));
+    place(picture, row.picture,
+        { row.pictureLeft, row.pictureTop, item.pictureWidth * kTwipsPerPixel,
+            model::kPictureHeight * kTwipsPerPixel });
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(item.id)));
 
-    makeLabel(
-        this, { item.nameLabel, item.name, item.nameBox, kNameColour, kPageColour, kNameFont });
+    makeLabel(this, { row.nameLabel, item.name, row.nameBox, kNameColour, kPageColour, kNameFont });
     QLabel *description = makeLabel(this,
-        { item.description, QStringView(), item.descriptionBox, kDescriptionColour, kNoColour,
-            {} });
-    description->setText(descriptionText(item.resource));
+        { row.description, QStringView(), row.descriptionBox, kDescriptionColour, kNoColour, {} });
+    description->setText(descriptionText(item.id));
 
     QAbstractButton *selector = nullptr;
-    if (radioGroup) {
+    if (item.choice == model::Choice::OneOfGroup) {
         // The group lives in the frame that holds its buttons.
         selector = new Selector<QRadioButton>(static_cast<QWidget *>(radioGroup->parent()));
         radioGroup->addButton(selector);
@@ -132,7 +131,8 @@ void SectionPage::addItem(const ItemRow &item, QButtonGroup *radioGroup)
         selector = new Selector<QCheckBox>(this);
         m_checks->addButton(selector);
     }
-    placeOnPage(this, selector, item.selector, item.selectorBox);
+    m_items.insert(selector, item.id.toString());
+    placeOnPage(this, selector, row.selector, row.selectorBox);
     setColours(selector, kNameColour, kPageColour);
     // The selector has no caption of its own; assistive tools read the item's name.
     selector->setAccessibleName(item.name.toString());
@@ -140,10 +140,11 @@ void SectionPage::addItem(const ItemRow &item, QButtonGroup *radioGroup)
 
 void SectionPage::selectorClicked(QAbstractButton *button)
 {
+    const QString item = m_items.value(button);
     if (qobject_cast<QCheckBox *>(button))
-        emit checkClicked(button->objectName(), button->isChecked());
+        emit checkClicked(item, button->isChecked());
     else
-        emit optionClicked(button->objectName());
+        emit optionClicked(item);
 }
 
 void SectionPage::showQuantityGroup(const model::Purchase &purchase)
@@ -151,11 +152,8 @@ void SectionPage::showQuantityGroup(const model::Purchase &purchase)
     if (!m_quantityFrame)
         return;
     m_quantityFrame->setVisible(purchase.isQuantityGroupVisible());
-    const QStringView selected = purchase.selectedQuantityButton();
-    for (QAbstractButton *button : m_quantityGroup->buttons()) {
-        if (button->objectName() == selected)
-            button->setChecked(true);
-    }
+    if (QAbstractButton *selected = m_quantityGroup->button(purchase.selectedFlashbangs()))
+        selected->setChecked(true);
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "layout.h"
 
 #include <QFrame>
+#include <QHash>
 
 class QButtonGroup;
 class QAbstractButton;
@@ -28,13 +29,17 @@ public:
     void showQuantityGroup(const model::Purchase &purchase);
 
 signals:
-    void optionClicked(const QString &control);
-    void checkClicked(const QString &control, bool ticked);
+    // A selector was clicked; the item is named by its buy name ("ak47",
+    // "primammo").
+    void optionClicked(const QString &item);
+    void checkClicked(const QString &item, bool ticked);
+    void flashbangsClicked(int count);
 
 private:
-    void addItem(const ItemRow &item, QButtonGroup *radioGroup);
+    void addItem(const ItemRow &row, QButtonGroup *radioGroup);
     void selectorClicked(QAbstractButton *button);
 
+    QHash<const QAbstractButton *, QString> m_items; // selector -> buy name
     QButtonGroup *m_checks = nullptr;
     QWidget *m_quantityFrame = nullptr;
     QButtonGroup *m_quantityGroup = nullptr;

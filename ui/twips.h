@@ -24,8 +24,6 @@ struct Twips
     int top;
     int width;
     int height;
-
-    constexpr Twips movedBy(int dx, int dy) const { return { left + dx, top + dy, width, height }; }
 };
 
 constexpr QRect toPixels(Twips t)

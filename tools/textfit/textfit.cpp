@@ -32,62 +32,39 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include "model/items.h"
+#include "ui/layout.h"
+
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 // One description box of the item pages. Sizes are in twips (15 per pixel).
 struct Box
 {
-    const char *file; // <buy name>.txt
-    const char *label; // the label that shows the text
+    QString file; // <buy name>.txt
+    QString label; // the label that shows the text
     int targetLength; // characters, CR LF counted as 2
     int paragraphs;
     int widthTwips;
     int heightTwips;
 };
 
-// clang-format off
-const Box kBoxes[] = {
-    // pistols
-    {"usp.txt",          "Label1",  339, 1, 5100, 1200},
-    {"glock.txt",        "Label4",  350, 3, 4965, 1590},
-    {"deagle.txt",       "Label6",  683, 3, 5205, 3045},
-    {"p228.txt",         "Label8",  145, 1, 4665,  690},
-    {"elite.txt",        "Label10", 423, 2, 5445, 1830},
-    {"fiveseven.txt",    "Label11", 161, 1, 5430,  720},
-    // primary weapons
-    {"m3.txt",           "Label32", 302, 2, 5100, 1365},
-    {"xm1014.txt",       "Label30", 448, 3, 4965, 1980},
-    {"mp5navy.txt",      "Label27", 535, 4, 5205, 2190},
-    {"tmp.txt",          "Label25", 271, 1, 4665, 1245},
-    {"p90.txt",          "Label23", 308, 2, 5445, 1170},
-    {"mac10.txt",        "Label22", 192, 1, 5430,  795},
-    {"ump45.txt",        "Label33", 270, 2, 5430, 1095},
-    {"galil.txt",        "Label18", 341, 1, 5100, 1320},
-    {"ak47.txt",         "Label36", 450, 2, 5430, 1545},
-    {"famas.txt",        "Label54", 551, 1, 5100, 2025},
-    {"sg552.txt",        "Label38", 323, 2, 5430, 1545},
-    {"m4a1.txt",         "Label40", 313, 2, 5430, 1260},
-    {"aug.txt",          "Label42", 328, 2, 5430, 1260},
-    {"scout.txt",        "Label44", 221, 1, 5430,  810},
-    {"awp.txt",          "Label46", 413, 1, 5430, 1380},
-    {"g3sg1.txt",        "Label48", 244, 1, 5430,  915},
-    {"sg550.txt",        "Label50", 221, 1, 5430,  840},
-    {"m249.txt",         "Label52", 495, 4, 5910, 1680},
-    // grenades
-    {"flashbang.txt",    "Label68", 316, 3, 5100, 1200},
-    {"hegrenade.txt",    "Label66", 332, 3, 4965, 1485},
-    {"smokegrenade.txt", "Label63", 200, 1, 5205, 1005},
-    // armour
-    {"vest.txt",         "Label80", 147, 1, 5100,  675},
-    {"vesthelm.txt",     "Label78", 174, 1, 4965,  870},
-    // equipment
-    {"nvgs.txt",         "Label70", 263, 1, 5100, 1005},
-    {"defuser.txt",      "Label72", 389, 1, 4965, 1635},
-};
-// clang-format on
+// The boxes the pages show, in page order, from the item table and the page
+// rows.
+std::vector<Box> descriptionBoxes()
+{
+    std::vector<Box> boxes;
+    for (const ui::ItemRow &row : ui::kItemPlaces) {
+        const model::Item &item = *model::findItem(row.item);
+        boxes.push_back({ item.id.toString() + QStringLiteral(".txt"), row.description.toString(),
+            item.descriptionLength, item.paragraphs, row.descriptionBox.width,
+            row.descriptionBox.height });
+    }
+    return boxes;
+}
 
 // The program's own copy of its default font.
 constexpr const char *kFontFile = TEXTFIT_FONT;
@@ -231,15 +208,17 @@ int main(int argc, char **argv)
     int failures = 0; // items that fail a check
     int strays = 0; // .txt files that belong to no item
     QSet<QString> known;
-    for (const Box &box : kBoxes) {
-        known.insert(QString::fromLatin1(box.file));
+    const std::vector<Box> boxes = descriptionBoxes();
+    for (const Box &box : boxes) {
+        known.insert(box.file);
         const int boxWidth = twipsToPixels(box.widthTwips);
         const int boxHeight = twipsToPixels(box.heightTwips);
         QStringList problems;
 
-        QFile file(dir.filePath(QString::fromLatin1(box.file)));
+        QFile file(dir.filePath(box.file));
         if (!file.open(QIODevice::ReadOnly)) {
-            std::printf("%-17s %-8s FAIL: cannot read the file\n", box.file, box.label);
+            std::printf("%-17s %-8s FAIL: cannot read the file\n", qPrintable(box.file),
+                qPrintable(box.label));
             ++failures;
             continue;
         }
@@ -289,9 +268,9 @@ int main(int argc, char **argv)
                                        .arg(deviation, 0, 'f', 1);
         const QString heightCell = QStringLiteral("%1/%2 px").arg(bounds.height()).arg(boxHeight);
         const QString widthCell = QStringLiteral("%1/%2").arg(bounds.width()).arg(boxWidth);
-        std::printf("%-17s %-8s %-7s %-19s %-15s %-11s %s\n", box.file, box.label,
-            qPrintable(paraCell), qPrintable(lengthCell), qPrintable(heightCell),
-            qPrintable(widthCell), problems.isEmpty() ? "ok" : "FAIL");
+        std::printf("%-17s %-8s %-7s %-19s %-15s %-11s %s\n", qPrintable(box.file),
+            qPrintable(box.label), qPrintable(paraCell), qPrintable(lengthCell),
+            qPrintable(heightCell), qPrintable(widthCell), problems.isEmpty() ? "ok" : "FAIL");
         for (const QString &problem : problems)
             std::printf("      - %s\n", qPrintable(problem));
         if (showLines)
@@ -309,7 +288,7 @@ int main(int argc, char **argv)
         }
     }
 
-    const int total = static_cast<int>(std::size(kBoxes));
+    const int total = static_cast<int>(boxes.size());
     std::printf("\n%d of %d descriptions pass", total - failures, total);
     if (strays)
         std::printf(", %d stray file(s)", strays);

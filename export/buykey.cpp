@@ -1,15 +1,15 @@
 #include "buykey.h"
 
-#include "keynames.h"
+#include "model/keynames.h"
+#include "model/purchase.h"
 #include "platform/services.h"
-#include "purchase.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
 
-namespace model {
+namespace exporting {
 
 namespace {
 
@@ -39,7 +39,7 @@ QString shownKey(const QString &key)
 // as typed, or cancel (no value).
 std::optional<QString> checkUnknownKey(const QString &typed, platform::Dialogs &dialogs)
 {
-    const QString likely = likelyKeyName(typed);
+    const QString likely = model::likelyKeyName(typed);
     QString text = QStringLiteral("Игра не знает клавишу «%1», и бинд на неё молча не сработает.")
                        .arg(shownKey(typed));
     QStringList buttons;
@@ -63,7 +63,7 @@ std::optional<QString> checkUnknownKey(const QString &typed, platform::Dialogs &
 } // namespace
 
 void promptBuyKey(
-    PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet)
+    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet)
 {
     QString answer = dialogs.askText(QStringLiteral("Назначение кнопки"), keyPrompt());
     // A quotation mark would close the key's quoted field early and turn the
@@ -78,7 +78,7 @@ void promptBuyKey(
             platform::MessageIcon::Critical);
         return;
     }
-    if (!answer.isEmpty() && !isGameKeyName(answer)) {
+    if (!answer.isEmpty() && !model::isGameKeyName(answer)) {
         const std::optional<QString> checked = checkUnknownKey(answer, dialogs);
         if (!checked)
             return;
@@ -90,7 +90,7 @@ void promptBuyKey(
 }
 
 void ensureBuyKey(
-    PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet)
+    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet)
 {
     if (!selection.key.isEmpty())
         return;
@@ -99,4 +99,4 @@ void ensureBuyKey(
     promptBuyKey(selection, dialogs, keySet);
 }
 
-} // namespace model
+} // namespace exporting

@@ -12,15 +12,17 @@ class Dialogs;
 }
 
 namespace model {
-
 struct PurchaseSelection;
+}
+
+namespace exporting {
 
 // Called with the key after the prompt has stored it.
 using KeySetHandler = std::function<void(const QString &key)>;
 
 void promptBuyKey(
-    PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
+    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
 void ensureBuyKey(
-    PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
+    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
 
-} // namespace model
+} // namespace exporting
