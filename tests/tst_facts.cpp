@@ -2,6 +2,8 @@
 // number a text states and every comparison it makes is a row here, decided
 // by the table, and a text may state none that is not.
 #include "model/items.h"
+#include "model/price.h"
+#include "model/purchase.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -19,9 +21,8 @@ namespace {
 
 const Item &item(QStringView id)
 {
-    const auto found =
-        std::find_if(kItems.begin(), kItems.end(), [&](const Item &i) { return i.id == id; });
-    if (found == kItems.end())
+    const Item *found = findItem(id);
+    if (!found)
         qFatal("no item %s", qPrintable(id.toString()));
     return *found;
 }
@@ -392,6 +393,8 @@ private slots:
     void everyClaimIsARow();
     void onlyForItsTeam_data();
     void onlyForItsTeam();
+    void totalAtListPrices_data();
+    void totalAtListPrices();
 };
 
 void TestFacts::claimHolds_data()
@@ -471,6 +474,44 @@ void TestFacts::onlyForItsTeam()
         : team == Team::Terrorists                           ? QStringLiteral("террорист")
                                                              : QString();
     QCOMPARE(said.toLower(), expected);
+}
+
+// Picks made through the model as the pages make them; "2" picks the second
+// flashbang quantity button.
+void TestFacts::totalAtListPrices_data()
+{
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<int>("total");
+    QTest::newRow("the start's two standard pistols") << QStringList{} << 500 + 400;
+    QTest::newRow("a pistol in their place") << QStringList{ "deagle" } << 650;
+    QTest::newRow("one of each kind")
+        << QStringList{ "ak47", "deagle", "vesthelm", "hegrenade" } << 2500 + 650 + 1000 + 300;
+    QTest::newRow("a second weapon replaces the first")
+        << QStringList{ "awp", "m4a1", "fiveseven" } << 3100 + 750;
+    QTest::newRow("two flashbangs count twice")
+        << QStringList{ "glock", "flashbang", "2" } << 400 + 2 * 200;
+    QTest::newRow("ammunition costs nothing")
+        << QStringList{ "m4a1", "usp", "primammo", "secammo" } << 3100 + 500;
+    QTest::newRow("the dearest of everything") << QStringList{ "m249", "elite", "flashbang", "2",
+        "hegrenade", "smokegrenade", "vesthelm", "nvgs",
+        "defuser" } << 5750 + 800 + 2 * 200 + 300 + 300 + 1000 + 1250 + 200;
+}
+
+void TestFacts::totalAtListPrices()
+{
+    QFETCH(QStringList, picks);
+    QFETCH(int, total);
+    Purchase purchase;
+    for (const QString &pick : picks) {
+        const bool done = pick == u"2"
+            ? purchase.selectFlashbangs(2)
+            : purchase.selectOption(pick) || purchase.setCheck(pick, CheckState::Ticked);
+        QVERIFY2(done, qPrintable(pick));
+    }
+    QCOMPARE(listPrice(purchase.selection()), total);
+    // The key is no purchase, whatever it reads.
+    purchase.selection().key = QStringLiteral("buy awp;");
+    QCOMPARE(listPrice(purchase.selection()), total);
 }
 
 QTEST_GUILESS_MAIN(TestFacts)

@@ -8,10 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
-
-#include <algorithm>
 
 using ui::Section;
 
@@ -40,8 +37,6 @@ private slots:
     void clicksElsewhereChangeNothing();
     void descriptions_data();
     void descriptions();
-    void descriptionFacts_data();
-    void descriptionFacts();
     void titlesInTheirOwnFace();
     void picturesAtTheirOwnSize();
     void weaponsBottomShowsLastItem();
@@ -281,87 +276,6 @@ void TestPages::descriptions()
                        .arg(box.width())
                        .arg(box.height())));
     QCOMPARE(QFontInfo(description->font()).family(), "PT Sans");
-}
-
-// The facts a rewording must keep: the numbers of each text, and which team
-// alone may buy the item («только для спецназа», «только террористам»), or
-// no such restriction where both teams buy it.
-void TestPages::descriptionFacts_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("onlyFor");
-    QTest::addColumn<QStringList>("facts");
-
-    const char *const ct = "спецназ";
-    const char *const t = "террорист";
-    const struct
-    {
-        const char *item, *onlyFor;
-        QStringList facts;
-    } rows[] = {
-        { "usp", "", {} },
-        { "glock", "", { "три", "20" } },
-        { "deagle", "", { "$800", "28", "7" } },
-        { "p228", "", { "13" } },
-        { "elite", t, { "30" } },
-        { "fiveseven", ct, { "20", "100" } },
-        { "m3", "", { "0,9" } },
-        { "xm1014", "", { "7", "полторы" } },
-        { "mp5navy", "", { "120" } },
-        { "tmp", ct, { "30" } },
-        { "p90", "", { "50" } },
-        { "mac10", t, { "2–4" } },
-        { "ump45", "", { "25", "30" } },
-        { "galil", t, { "M4A1" } },
-        { "ak47", t, { "две", "два" } },
-        { "famas", ct, { "1100", "700", "три" } },
-        { "sg552", t, {} },
-        { "m4a1", ct, {} },
-        { "aug", ct, {} },
-        { "scout", "", {} },
-        { "awp", "", {} },
-        { "g3sg1", t, { "20" } },
-        { "sg550", ct, { "30" } },
-        { "m249", "", { "100", "200", "$16000" } },
-        { "flashbang", "", { "двух", "2–3" } },
-        { "hegrenade", "", { "одну" } },
-        { "smokegrenade", "", { "одну", "2–3" } },
-        { "vest", "", { "один" } },
-        { "vesthelm", "", {} },
-        { "nvgs", "", { "N" } },
-        { "defuser", ct, { "de_", "10", "5" } },
-    };
-    static_assert(std::size(rows) == ui::kItemPlaces.size());
-    for (const auto &row : rows) {
-        const auto item = std::find_if(ui::kItemPlaces.begin(), ui::kItemPlaces.end(),
-            [&](const ui::ItemRow &r) { return r.item == QLatin1String(row.item); });
-        QVERIFY2(item != ui::kItemPlaces.end(), row.item);
-        QTest::newRow(row.item) << item->description.toString() << QString::fromUtf8(row.onlyFor)
-                                << row.facts;
-    }
-}
-
-void TestPages::descriptionFacts()
-{
-    QFETCH(QString, label);
-    QFETCH(QString, onlyFor);
-    QFETCH(QStringList, facts);
-
-    WindowFixture f;
-    const QString text = f.find<QLabel>(label)->text();
-    // Whole words only: «7» is not found in «700», nor «N» in «Night».
-    for (const QString &fact : facts) {
-        const QRegularExpression word(
-            QStringLiteral(R"((?<!\w)%1(?!\w))").arg(QRegularExpression::escape(fact)),
-            QRegularExpression::UseUnicodePropertiesOption);
-        QVERIFY2(word.match(text).hasMatch(), qPrintable(QStringLiteral("lost «%1»").arg(fact)));
-    }
-    static const QRegularExpression restriction(
-        QStringLiteral(R"(только\s+(?:для\s+)?(спецназ|террорист))"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    const QString found = restriction.match(text).captured(1);
-    QVERIFY2(found == onlyFor,
-        qPrintable(QStringLiteral("only for «%1», expected «%2»").arg(found, onlyFor)));
 }
 
 // The titles' face is the program's own copy, whose Cyrillic letters read
