@@ -1,6 +1,7 @@
 // The five pages of the guide, through their real widgets: every selector,
 // the flashbang quantity group, the pictures and the descriptions.
 #include "ui/layout.h"
+#include "ui/prices.h"
 #include "widgetmain.h"
 #include "windowfixture.h"
 
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolTip>
+
+#include <algorithm>
 
 using ui::Section;
 
@@ -41,6 +45,8 @@ private slots:
     void picturesAtTheirOwnSize();
     void weaponsBottomShowsLastItem();
     void ammunitionTooltip();
+    void priceTooltips_data();
+    void priceTooltips();
     void focusRunsDownEachPage_data();
     void focusRunsDownEachPage();
 };
@@ -336,6 +342,44 @@ void TestPages::ammunitionTooltip()
         QCOMPARE(
             box->toolTip(), "Купить максимальное количество патронов на выбранный образец оружия");
     }
+}
+
+// The price, the team and the magazine, on the picture and on the name:
+// for both teams, for one, for a pair of pistols, for an item without rounds.
+void TestPages::priceTooltips_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("ak47") << "ak47"
+                          << "$2\u00A0500 · только для террористов · 30\u00A0патронов";
+    QTest::newRow("usp") << "usp"
+                         << "$500 · для обеих команд · 12\u00A0патронов";
+    QTest::newRow("m4a1") << "m4a1"
+                          << "$3\u00A0100 · только для спецназа · 30\u00A0патронов";
+    QTest::newRow("elite") << "elite"
+                           << "$800 · только для террористов · 30\u00A0патронов";
+    QTest::newRow("m249") << "m249"
+                          << "$5\u00A0750 · для обеих команд · 100\u00A0патронов";
+    QTest::newRow("flashbang") << "flashbang"
+                               << "$200 · для обеих команд";
+    QTest::newRow("defuser") << "defuser"
+                             << "$200 · только для спецназа";
+}
+
+void TestPages::priceTooltips()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, tip);
+    WindowFixture f;
+    const auto row = std::find_if(ui::kItemPlaces.begin(), ui::kItemPlaces.end(),
+        [&](const ui::ItemRow &r) { return r.item == item; });
+    QVERIFY(row != ui::kItemPlaces.end());
+    for (QStringView name : { row->picture, row->nameLabel })
+        QCOMPARE(f.find(name.toString())->toolTip(), tip);
+    // Every character in the face tooltips show.
+    const QFontMetrics metrics(QToolTip::font());
+    for (QChar c : tip)
+        QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
 }
 
 void TestPages::focusRunsDownEachPage_data()
