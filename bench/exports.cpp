@@ -26,6 +26,15 @@ struct SilentDialogs : platform::Dialogs
     void showMessage(const QString &, const QString &, platform::MessageIcon) override { }
     QString askText(const QString &, const QString &) override { return QString(); }
     int askChoice(const QString &, const QString &, const QStringList &) override { return 0; }
+    bool offerAction(
+        const QString &, const QString &, platform::MessageIcon, const QString &) override
+    {
+        return false;
+    }
+    QString askSavePath(const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
 };
 
 struct FilesIn : platform::QtTextFiles

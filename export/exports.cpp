@@ -5,6 +5,7 @@
 #include "windows1251.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace exporting {
 
@@ -87,15 +88,36 @@ void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dial
             platform::MessageIcon::Critical);
         return;
     }
-    const QString reason = files.replaceFile(path, bytes);
-    if (!reason.isEmpty()) {
-        dialogs.showMessage(error,
-            QStringLiteral("\rНе удалось сохранить файл «%1».\r%2").arg(nativePath, reason),
-            platform::MessageIcon::Critical);
+    const QString title = QStringLiteral("Сохранение бинда в txt");
+    QString reason = files.replaceFile(path, bytes);
+    if (reason.isEmpty()) {
+        dialogs.showMessage(title,
+            QStringLiteral("\rФайл txt с биндом сохранен рядом с программой."),
+            platform::MessageIcon::Information);
         return;
     }
-    dialogs.showMessage(QStringLiteral("Сохранение бинда в txt"),
-        QStringLiteral("\rФайл txt с биндом сохранен рядом с программой."),
+
+    // Where the program's folder takes no file (Program Files, a system
+    // install, a read-only share), the player may put it somewhere else, as
+    // often as a place fails.
+    QString failedPath = path;
+    do {
+        const bool elsewhere = dialogs.offerAction(error,
+            QStringLiteral("\rНе удалось сохранить файл «%1».\r%2")
+                .arg(QDir::toNativeSeparators(failedPath), reason),
+            platform::MessageIcon::Critical, QStringLiteral("Сохранить в другое место…"));
+        if (!elsewhere)
+            return;
+        const QString chosen =
+            dialogs.askSavePath(title, files.documentsDirectory(), bindFileName());
+        if (chosen.isEmpty())
+            return;
+        failedPath = chosen;
+        reason = files.replaceFile(chosen, bytes);
+    } while (!reason.isEmpty());
+    dialogs.showMessage(title,
+        QStringLiteral("\rФайл txt с биндом сохранен в папке «%1».")
+            .arg(QDir::toNativeSeparators(QFileInfo(failedPath).absolutePath())),
         platform::MessageIcon::Information);
 }
 

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
@@ -40,17 +43,69 @@ QString displayedPrompt(const QString &prompt)
     return lines.trimmed();
 }
 
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    return icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information;
+}
+
+// The reasons a save fails most often, in the program's language. Windows
+// gives its reasons in the language of the system already; elsewhere the C
+// library's texts are English.
+QString reasonInRussian(const QString &reason)
+{
+#ifndef Q_OS_WIN
+    struct Known
+    {
+        int code;
+        const char *text;
+    };
+    static const Known known[] = {
+        { EACCES, "Нет прав на запись в эту папку или в этот файл." },
+        { EPERM, "Нет прав на запись в эту папку или в этот файл." },
+        { EROFS, "Диск доступен только для чтения." },
+        { ENOSPC, "На диске не хватает места." },
+        { EDQUOT, "Исчерпана квота на диске." },
+        { ENOENT, "Папка не найдена." },
+        { EISDIR, "На месте файла лежит папка с тем же именем." },
+        { ENAMETOOLONG, "Слишком длинный путь к файлу." },
+    };
+    for (const Known &entry : known) {
+        if (reason == qt_error_string(entry.code))
+            return QString::fromUtf8(entry.text);
+    }
+#endif
+    return reason;
+}
+
 } // namespace
 
 void QtDialogs::showMessage(const QString &title, const QString &text, MessageIcon icon)
 {
-    QMessageBox box(
-        icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, title,
-        displayedLines(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(boxIcon(icon), title, displayedLines(text), QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
     // The program speaks Russian whatever the desktop's language.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
+}
+
+bool QtDialogs::offerAction(
+    const QString &title, const QString &text, MessageIcon icon, const QString &action)
+{
+    QMessageBox box(boxIcon(icon), title, displayedLines(text), QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("ОК"));
+    QPushButton *other = box.addButton(action, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return box.clickedButton() == other;
+}
+
+QString QtDialogs::askSavePath(const QString &title, const QString &folder, const QString &fileName)
+{
+    return QFileDialog::getSaveFileName(m_parent, title, QDir(folder).filePath(fileName),
+        QStringLiteral("Текстовые файлы (*.txt)"));
 }
 
 QString QtDialogs::askText(const QString &title, const QString &prompt)
@@ -110,26 +165,31 @@ QString QtTextFiles::programDirectory() const
     return QCoreApplication::applicationDirPath();
 }
 
+QString QtTextFiles::documentsDirectory() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 QString QtTextFiles::replaceFile(const QString &path, const QByteArray &bytes)
 {
     // An atomic replace would go through a file the user has made read-only.
     const QFileInfo existing(path);
     if (existing.isFile() && !(existing.permissions() & QFileDevice::WriteOwner))
-        return qt_error_string(EACCES);
+        return reasonInRussian(qt_error_string(EACCES));
 
     // Unbuffered, so that a full disk fails the write itself: a buffered
     // write fails only in commit(), which then still reports success and
     // leaves an empty file in place of the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return reasonInRussian(file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason;
+        return reasonInRussian(reason);
     }
     if (!file.commit())
-        return file.errorString();
+        return reasonInRussian(file.errorString());
     return QString();
 }
 

@@ -16,6 +16,10 @@ public:
     void showMessage(const QString &title, const QString &text, MessageIcon icon) override;
     QString askText(const QString &title, const QString &prompt) override;
     int askChoice(const QString &title, const QString &text, const QStringList &buttons) override;
+    bool offerAction(const QString &title, const QString &text, MessageIcon icon,
+        const QString &action) override;
+    QString askSavePath(
+        const QString &title, const QString &folder, const QString &fileName) override;
 
 private:
     QPointer<QWidget> m_parent;
@@ -32,6 +36,7 @@ class QtTextFiles : public TextFiles
 {
 public:
     QString programDirectory() const override;
+    QString documentsDirectory() const override;
     QString replaceFile(const QString &path, const QByteArray &bytes) override;
 };
 

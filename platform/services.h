@@ -31,6 +31,14 @@ public:
     // the index of the button pressed.
     virtual int askChoice(
         const QString &title, const QString &text, const QStringList &buttons) = 0;
+    // Modal message box with «ОК» (the default, also Return and Escape) and
+    // one more button; true when the user pressed that one.
+    virtual bool offerAction(
+        const QString &title, const QString &text, MessageIcon icon, const QString &action) = 0;
+    // Modal save dialog, opened in the folder with the file name filled in.
+    // Returns the path chosen, or empty text on Cancel.
+    virtual QString askSavePath(
+        const QString &title, const QString &folder, const QString &fileName) = 0;
 };
 
 class Clipboard
@@ -47,9 +55,12 @@ public:
     virtual ~TextFiles() = default;
     // The directory of the running program.
     virtual QString programDirectory() const = 0;
+    // The user's documents folder.
+    virtual QString documentsDirectory() const = 0;
     // Replaces the file with exactly these bytes: either the whole new file is
     // in place afterwards or the old one is untouched. Returns an empty string
-    // on success, otherwise the system's reason.
+    // on success, otherwise the reason, in Russian where the system gives a
+    // common one in another language.
     virtual QString replaceFile(const QString &path, const QByteArray &bytes) = 0;
 };
 

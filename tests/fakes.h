@@ -5,6 +5,7 @@
 #include "platform/qtservices.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
@@ -13,7 +14,7 @@ struct FakeDialogs : platform::Dialogs
 {
     struct Call
     {
-        enum Kind { Message, Prompt, Choice } kind;
+        enum Kind { Message, Prompt, Choice, Action, SavePath } kind;
         QString title;
         QString text;
         platform::MessageIcon icon = platform::MessageIcon::Information;
@@ -26,6 +27,11 @@ struct FakeDialogs : platform::Dialogs
     // Captions of the buttons pressed in the warning boxes, in order; the last
     // button (Escape) when none is left.
     QStringList choices;
+    // Whether the user takes the extra button of each box that offers one,
+    // in order; «ОК» when none is left.
+    QList<bool> actions;
+    // Paths chosen in the save dialogs, in order; Cancel when none is left.
+    QStringList savePaths;
 
     void showMessage(const QString &title, const QString &text, platform::MessageIcon icon) override
     {
@@ -43,6 +49,19 @@ struct FakeDialogs : platform::Dialogs
             choices.isEmpty() ? buttons.size() - 1 : buttons.indexOf(choices.takeFirst());
         Q_ASSERT_X(pressed >= 0, "FakeDialogs", "the script presses a button the box lacks");
         return int(pressed);
+    }
+
+    bool offerAction(const QString &title, const QString &text, platform::MessageIcon icon,
+        const QString &action) override
+    {
+        calls.append({ Call::Action, title, text, icon, { QStringLiteral("ОК"), action } });
+        return !actions.isEmpty() && actions.takeFirst();
+    }
+    QString askSavePath(
+        const QString &title, const QString &folder, const QString &fileName) override
+    {
+        calls.append({ Call::SavePath, title, QDir(folder).filePath(fileName) });
+        return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     }
 
     // The titles of the boxes shown, in order: a quick view of a sequence.
@@ -78,10 +97,16 @@ struct FakeShell : platform::Shell
     void openUrl(const QUrl &url) override { opened.append(url); }
 };
 
-// Real files, in a directory of the test's choosing.
+// Real files, with the program's and the documents folder of the test's
+// choosing.
 struct FilesIn : platform::QtTextFiles
 {
     QString directory;
-    explicit FilesIn(QString dir) : directory(std::move(dir)) { }
+    QString documents;
+    explicit FilesIn(QString dir, QString docs = {})
+        : directory(std::move(dir))
+        , documents(std::move(docs))
+    { }
     QString programDirectory() const override { return directory; }
+    QString documentsDirectory() const override { return documents; }
 };

@@ -80,6 +80,8 @@ private slots:
     void saveTwiceKeepsSecond();
     void saveFailures_data();
     void saveFailures();
+    void saveElsewhere();
+    void saveElsewhereCancelledOrFailing();
     void saveRefusesUnencodableKey();
 };
 
@@ -204,17 +206,25 @@ void TestExports::saveTwiceKeepsSecond()
 
 void TestExports::saveFailures_data()
 {
+    // The reason as the box gives it; Windows words its own reasons.
     QTest::addColumn<QString>("obstacle");
-    QTest::newRow("directory-in-the-way") << "directory";
-    QTest::newRow("program-directory-missing") << "missing";
-    QTest::newRow("read-only-file") << "read-only-file";
-    QTest::newRow("read-only-file-system") << "read-only-mount";
-    QTest::newRow("disk-full") << "full";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory-in-the-way") << "directory"
+                                          << "";
+    QTest::newRow("program-directory-missing") << "missing"
+                                               << "Папка не найдена.";
+    QTest::newRow("read-only-file") << "read-only-file"
+                                    << "Нет прав на запись в эту папку или в этот файл.";
+    QTest::newRow("read-only-file-system") << "read-only-mount"
+                                           << "Диск доступен только для чтения.";
+    QTest::newRow("disk-full") << "full"
+                               << "На диске не хватает места.";
 }
 
 void TestExports::saveFailures()
 {
     QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
     const QByteArray earlier = "earlier file\r\n";
     QTemporaryDir dir;
     Mounts mounts; // taken down before the directory goes
@@ -252,18 +262,92 @@ void TestExports::saveFailures()
     FakeDialogs dialogs;
     exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
 
+    // The error box offers another place; «ОК» closes it and ends the save.
     QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
     const FakeDialogs::Call &error = dialogs.calls.first();
+    QCOMPARE(error.kind, FakeDialogs::Call::Action);
     QCOMPARE(error.icon, platform::MessageIcon::Critical);
-    QVERIFY2(error.text.contains(exporting::bindFileName()), qPrintable(error.text));
-    // The system's reason follows the file's name.
-    QVERIFY2(error.text.section(u'\r', 2).size() > 0, qPrintable(error.text));
+    QCOMPARE(error.buttons, (QStringList{ "ОК", "Сохранить в другое место…" }));
+    QVERIFY2(error.text.startsWith(QStringLiteral("\rНе удалось сохранить файл «%1».\r")
+                                       .arg(QDir::toNativeSeparators(
+                                           QDir(programDir).filePath(exporting::bindFileName())))),
+        qPrintable(error.text));
+    // The reason follows the file's name, in Russian where it is a common one.
+    const QString given = error.text.section(u'\r', 2);
+    QVERIFY2(!given.isEmpty(), qPrintable(error.text));
+#ifndef Q_OS_WIN
+    if (!reason.isEmpty())
+        QCOMPARE(given, reason);
+#endif
     if (obstacle == "directory")
         QVERIFY(QFileInfo(path).isDir());
     if (obstacle == "read-only-file")
         QCOMPARE(readFile(path), earlier);
     if (obstacle == "full") // nothing half-written left behind
         QCOMPARE(QDir(programDir).entryList(QDir::Files | QDir::Hidden), QStringList{ "filler" });
+}
+
+// A folder that takes no file, then the documents folder through the save
+// dialog: the same bytes there, and the success box names the folder.
+void TestExports::saveElsewhere()
+{
+    QTemporaryDir dir;
+    Mounts mounts;
+    const QString programDir = dir.filePath("program");
+    const QString documents = dir.filePath("Документы");
+    QVERIFY(QDir(dir.path()).mkdir("program"));
+    QVERIFY(QDir(dir.path()).mkdir("Документы"));
+    if (!mounts.mount(programDir, true))
+        QSKIP("cannot mount a small file system here (needs Linux and root)");
+
+    FilesIn files(programDir, documents);
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F5");
+    purchase.selectOption(u"ak47");
+    FakeDialogs dialogs;
+    dialogs.actions = { true };
+    const QString chosen = QDir(documents).filePath(exporting::bindFileName());
+    dialogs.savePaths = { chosen };
+    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+
+    QCOMPARE(dialogs.titles(),
+        (QStringList{ "Ошибка", "Сохранение бинда в txt", "Сохранение бинда в txt" }));
+    // The dialog opens in the documents folder with the name filled in.
+    QCOMPARE(dialogs.calls[1].kind, FakeDialogs::Call::SavePath);
+    QCOMPARE(dialogs.calls[1].text, chosen);
+    QCOMPARE(
+        readFile(chosen), exporting::bindFileBytes(R"(bind "F5" "buy ak47;buy usp;buy glock;")"));
+    QCOMPARE(dialogs.calls[2].kind, FakeDialogs::Call::Message);
+    QCOMPARE(dialogs.calls[2].icon, platform::MessageIcon::Information);
+    QCOMPARE(dialogs.calls[2].text,
+        QStringLiteral("\rФайл txt с биндом сохранен в папке «%1».")
+            .arg(QDir::toNativeSeparators(documents)));
+}
+
+// Cancelling the save dialog ends the save quietly; a second place that
+// fails too brings the error box back for that place.
+void TestExports::saveElsewhereCancelledOrFailing()
+{
+    QTemporaryDir dir;
+    FilesIn files(dir.filePath("gone"), dir.path());
+    model::Purchase purchase;
+    purchase.selection().key = QStringLiteral("F5");
+
+    FakeDialogs cancelled;
+    cancelled.actions = { true };
+    exporting::saveBindToFile(purchase.selection(), cancelled, files, {});
+    QCOMPARE(cancelled.titles(), (QStringList{ "Ошибка", "Сохранение бинда в txt" }));
+    QCOMPARE(cancelled.calls.last().kind, FakeDialogs::Call::SavePath);
+
+    FakeDialogs failing;
+    failing.actions = { true, false };
+    const QString nowhere = dir.filePath("also-gone/" + exporting::bindFileName());
+    failing.savePaths = { nowhere };
+    exporting::saveBindToFile(purchase.selection(), failing, files, {});
+    QCOMPARE(failing.titles(), (QStringList{ "Ошибка", "Сохранение бинда в txt", "Ошибка" }));
+    QVERIFY2(failing.calls.last().text.contains(QDir::toNativeSeparators(nowhere)),
+        qPrintable(failing.calls.last().text));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestExports::saveRefusesUnencodableKey()
