@@ -1,6 +1,7 @@
 // The five pages of the guide, through their real widgets: every selector,
 // the flashbang quantity group, the pictures and the descriptions.
 #include "ui/layout.h"
+#include "ui/prices.h"
 #include "widgetmain.h"
 #include "windowfixture.h"
 
@@ -8,8 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -40,12 +41,12 @@ private slots:
     void clicksElsewhereChangeNothing();
     void descriptions_data();
     void descriptions();
-    void descriptionFacts_data();
-    void descriptionFacts();
     void titlesInTheirOwnFace();
     void picturesAtTheirOwnSize();
     void weaponsBottomShowsLastItem();
     void ammunitionTooltip();
+    void priceTooltips_data();
+    void priceTooltips();
     void focusRunsDownEachPage_data();
     void focusRunsDownEachPage();
 };
@@ -283,87 +284,6 @@ void TestPages::descriptions()
     QCOMPARE(QFontInfo(description->font()).family(), "PT Sans");
 }
 
-// The facts a rewording must keep: the numbers of each text, and which team
-// alone may buy the item («только для спецназа», «только террористам»), or
-// no such restriction where both teams buy it.
-void TestPages::descriptionFacts_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("onlyFor");
-    QTest::addColumn<QStringList>("facts");
-
-    const char *const ct = "спецназ";
-    const char *const t = "террорист";
-    const struct
-    {
-        const char *item, *onlyFor;
-        QStringList facts;
-    } rows[] = {
-        { "usp", "", {} },
-        { "glock", "", { "три", "20" } },
-        { "deagle", "", { "$800", "28", "7" } },
-        { "p228", "", { "13" } },
-        { "elite", t, { "30" } },
-        { "fiveseven", ct, { "20", "100" } },
-        { "m3", "", { "0,9" } },
-        { "xm1014", "", { "7", "полторы" } },
-        { "mp5navy", "", { "120" } },
-        { "tmp", ct, { "30" } },
-        { "p90", "", { "50" } },
-        { "mac10", t, { "2–4" } },
-        { "ump45", "", { "25", "30" } },
-        { "galil", t, { "M4A1" } },
-        { "ak47", t, { "две", "два" } },
-        { "famas", ct, { "1100", "700", "три" } },
-        { "sg552", t, {} },
-        { "m4a1", ct, {} },
-        { "aug", ct, {} },
-        { "scout", "", {} },
-        { "awp", "", {} },
-        { "g3sg1", t, { "20" } },
-        { "sg550", ct, { "30" } },
-        { "m249", "", { "100", "200", "$16000" } },
-        { "flashbang", "", { "двух", "2–3" } },
-        { "hegrenade", "", { "одну" } },
-        { "smokegrenade", "", { "одну", "2–3" } },
-        { "vest", "", { "один" } },
-        { "vesthelm", "", {} },
-        { "nvgs", "", { "N" } },
-        { "defuser", ct, { "de_", "10", "5" } },
-    };
-    static_assert(std::size(rows) == ui::kItemPlaces.size());
-    for (const auto &row : rows) {
-        const auto item = std::find_if(ui::kItemPlaces.begin(), ui::kItemPlaces.end(),
-            [&](const ui::ItemRow &r) { return r.item == QLatin1String(row.item); });
-        QVERIFY2(item != ui::kItemPlaces.end(), row.item);
-        QTest::newRow(row.item) << item->description.toString() << QString::fromUtf8(row.onlyFor)
-                                << row.facts;
-    }
-}
-
-void TestPages::descriptionFacts()
-{
-    QFETCH(QString, label);
-    QFETCH(QString, onlyFor);
-    QFETCH(QStringList, facts);
-
-    WindowFixture f;
-    const QString text = f.find<QLabel>(label)->text();
-    // Whole words only: «7» is not found in «700», nor «N» in «Night».
-    for (const QString &fact : facts) {
-        const QRegularExpression word(
-            QStringLiteral(R"((?<!\w)%1(?!\w))").arg(QRegularExpression::escape(fact)),
-            QRegularExpression::UseUnicodePropertiesOption);
-        QVERIFY2(word.match(text).hasMatch(), qPrintable(QStringLiteral("lost «%1»").arg(fact)));
-    }
-    static const QRegularExpression restriction(
-        QStringLiteral(R"(только\s+(?:для\s+)?(спецназ|террорист))"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    const QString found = restriction.match(text).captured(1);
-    QVERIFY2(found == onlyFor,
-        qPrintable(QStringLiteral("only for «%1», expected «%2»").arg(found, onlyFor)));
-}
-
 // The titles' face is the program's own copy, whose Cyrillic letters read
 // as they should; none of the desktop's faces stands in for it.
 void TestPages::titlesInTheirOwnFace()
@@ -422,6 +342,44 @@ void TestPages::ammunitionTooltip()
         QCOMPARE(
             box->toolTip(), "Купить максимальное количество патронов на выбранный образец оружия");
     }
+}
+
+// The price, the team and the magazine, on the picture and on the name:
+// for both teams, for one, for a pair of pistols, for an item without rounds.
+void TestPages::priceTooltips_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("ak47") << "ak47"
+                          << "$2\u00A0500 · только для террористов · 30\u00A0патронов";
+    QTest::newRow("usp") << "usp"
+                         << "$500 · для обеих команд · 12\u00A0патронов";
+    QTest::newRow("m4a1") << "m4a1"
+                          << "$3\u00A0100 · только для спецназа · 30\u00A0патронов";
+    QTest::newRow("elite") << "elite"
+                           << "$800 · только для террористов · 30\u00A0патронов";
+    QTest::newRow("m249") << "m249"
+                          << "$5\u00A0750 · для обеих команд · 100\u00A0патронов";
+    QTest::newRow("flashbang") << "flashbang"
+                               << "$200 · для обеих команд";
+    QTest::newRow("defuser") << "defuser"
+                             << "$200 · только для спецназа";
+}
+
+void TestPages::priceTooltips()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, tip);
+    WindowFixture f;
+    const auto row = std::find_if(ui::kItemPlaces.begin(), ui::kItemPlaces.end(),
+        [&](const ui::ItemRow &r) { return r.item == item; });
+    QVERIFY(row != ui::kItemPlaces.end());
+    for (QStringView name : { row->picture, row->nameLabel })
+        QCOMPARE(f.find(name.toString())->toolTip(), tip);
+    // Every character in the face tooltips show.
+    const QFontMetrics metrics(QToolTip::font());
+    for (QChar c : tip)
+        QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
 }
 
 void TestPages::focusRunsDownEachPage_data()

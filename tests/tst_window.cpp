@@ -1,7 +1,9 @@
 // The main window and the About box, driven through their named controls.
 #include "export/exports.h"
+#include "model/price.h"
 #include "ui/aboutbox.h"
 #include "ui/layout.h"
+#include "ui/prices.h"
 #include "widgetmain.h"
 #include "windowfixture.h"
 
@@ -60,6 +62,7 @@ private slots:
     void geometryInPixels_data();
     void geometryInPixels();
     void showSection();
+    void totalOfTheSelection();
     void scrollOffsets_data();
     void scrollOffsets();
     void wheelOverPageScrolls();
@@ -79,7 +82,8 @@ void TestWindow::startState()
 {
     WindowFixture f;
     QVERIFY(f.pagesBuilt);
-    for (const char *hidden : { "Label60", "Label14", "Label13", "Command6", "Frame7" })
+    for (const char *hidden :
+        { "Label60", "Label14", "SummaryTotal", "Label13", "Command6", "Frame7" })
         QVERIFY2(f.find(hidden)->isHidden(), hidden);
     for (const QString &viewport : kViewports)
         QVERIFY2(f.find(viewport)->isHidden(), qPrintable(viewport));
@@ -156,7 +160,7 @@ void TestWindow::showSection()
     QTest::mouseClick(f.find("Command1"), Qt::LeftButton);
     QVERIFY(f.find("Frame3")->isVisible());
     QCOMPARE(f.find("Frame3")->geometry(), QRect(102, 14, 448, 405));
-    for (const char *name : { "Label13", "Label14", "Command6" })
+    for (const char *name : { "Label13", "Label14", "SummaryTotal", "Command6" })
         QVERIFY2(f.find(name)->isVisible(), name);
     QVERIFY(!f.find("Label81")->isVisible()
         || f.find("Frame3")->geometry().contains(f.find("Label81")->geometry()));
@@ -178,6 +182,43 @@ void TestWindow::showSection()
     QTest::mouseClick(f.find("Command1"), Qt::LeftButton);
     QCOMPARE(weapons->value(), 0);
     QCOMPARE(f.find("Frame4")->y(), 0);
+}
+
+// The column's last line: the selection at list prices, in the column's font
+// and colour, updated with every click and clear of every other control.
+void TestWindow::totalOfTheSelection()
+{
+    WindowFixture f;
+    f.window.showSection(Section::Weapons);
+    auto *total = f.find<QLabel>("SummaryTotal");
+    // The line buys both standard pistols until one is picked.
+    QCOMPARE(total->text(), "Итого: $900");
+
+    f.clickSelector("Option14"); // AK-47
+    f.clickSelector("Check1"); // the ammunition costs nothing
+    f.window.showSection(Section::Pistols);
+    f.clickSelector("Option4"); // Desert Eagle
+    f.window.showSection(Section::Grenades);
+    f.clickSelector("Check3");
+    f.clickSelector("Option26"); // the second flashbang
+    QCOMPARE(total->text(), "Итого: $3\u00A0550");
+    f.clickSelector("Check3");
+    QCOMPARE(total->text(), "Итого: $3\u00A0150");
+
+    QCOMPARE(total->font(), f.find<QLabel>("Label16")->font());
+    QCOMPARE(total->palette().color(QPalette::WindowText),
+        f.find<QLabel>("Label16")->palette().color(QPalette::WindowText));
+    // Every character in the face the label shows, the no-break space too.
+    const QFontMetrics metrics(total->font());
+    for (QChar c : total->text())
+        QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+
+    QWidget *client = f.window.centralWidget();
+    for (QWidget *other : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != total && other->isVisible())
+            QVERIFY2(
+                !other->geometry().intersects(total->geometry()), qPrintable(other->objectName()));
+    }
 }
 
 void TestWindow::scrollOffsets_data()
@@ -416,6 +457,14 @@ void TestWindow::everyTextFits()
     }
     all.selectFlashbangs(2);
     summaryFits();
+    // The total, at the dearest selection there is.
+    for (const char *item : { "m249", "elite", "vesthelm" })
+        all.selectOption(QString::fromLatin1(item));
+    auto *total = f.find<QLabel>("SummaryTotal");
+    total->setText(ui::totalCaption(model::listPrice(all.selection())));
+    QCOMPARE(total->text(), "Итого: $10\u00A0000");
+    if (QString why; !textFits(total, &why))
+        failures.append(why);
     f.find<QLabel>("Label61")->setText("ENTER");
 
     for (QLabel *label : labels) {

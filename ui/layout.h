@@ -68,6 +68,11 @@ inline constexpr auto kSummaryLabels = std::to_array<SummaryRow>({
     {u"Label76", {195, 6060, 1410, 180}},
 });
 inline constexpr QRgb kSummaryColour = opaque(0xC00000);
+// Under the column, in its font and colour: what the selection costs at the
+// game's list prices. Clear of the viewports to its right and of the key
+// area below them.
+inline constexpr LabelRow kSummaryTotal =
+    {u"SummaryTotal", u"", {195, 6345, 1320, 195}, kSummaryColour, kNoColour, kSummaryFont};
 
 // The key area under the viewports.
 inline constexpr QStringView kKeyButton = u"Command6";

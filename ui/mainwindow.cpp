@@ -4,7 +4,9 @@
 #include "controls.h"
 #include "export/buykey.h"
 #include "export/exports.h"
+#include "model/price.h"
 #include "platform/qtservices.h"
+#include "prices.h"
 #include "sectionpage.h"
 
 #include <QCloseEvent>
@@ -82,9 +84,9 @@ MainWindow::MainWindow(const Services &services)
     // model's start state (taken when the model was made), and the viewports
     // hide. The quantity group follows the model from the moment its page
     // exists.
-    for (QWidget *later :
-        { static_cast<QWidget *>(m_keyCaption), static_cast<QWidget *>(m_summaryHeading),
-            static_cast<QWidget *>(m_keyHint), static_cast<QWidget *>(m_keyButton) })
+    for (QWidget *later : { static_cast<QWidget *>(m_keyCaption),
+             static_cast<QWidget *>(m_summaryHeading), static_cast<QWidget *>(m_total),
+             static_cast<QWidget *>(m_keyHint), static_cast<QWidget *>(m_keyButton) })
         later->hide();
     refreshSummary();
     for (const SectionWidgets &section : m_sections)
@@ -132,6 +134,8 @@ void MainWindow::createStartScreen(QWidget *client)
 void MainWindow::createSummary(QWidget *client)
 {
     m_summaryHeading = makeLabel(client, kSummaryHeading);
+    m_total = makeLabel(client, kSummaryTotal);
+    m_total->setWordWrap(false);
     for (std::size_t i = 0; i < kSummaryLabels.size(); ++i) {
         const SummaryRow &row = kSummaryLabels[i];
         m_summary[i] = makeLabel(
@@ -228,6 +232,7 @@ void MainWindow::showSection(Section shown)
     target.viewport->raise();
     m_keyHint->show();
     m_summaryHeading->show();
+    m_total->show();
     m_keyButton->show();
 }
 
@@ -262,6 +267,7 @@ void MainWindow::refreshSummary()
 {
     for (std::size_t i = 0; i < m_summary.size(); ++i)
         m_summary[i]->setText(m_purchase.summary().captions[i]);
+    m_total->setText(totalCaption(model::listPrice(m_purchase.selection())));
     for (const SectionWidgets &section : m_sections) {
         if (section.page)
             section.page->showQuantityGroup(m_purchase);

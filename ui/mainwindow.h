@@ -92,6 +92,7 @@ private:
     std::array<SectionWidgets, kSections.size()> m_sections;
     std::array<QLabel *, model::kSummaryLineCount> m_summary{};
     QLabel *m_summaryHeading = nullptr;
+    QLabel *m_total = nullptr;
     QPushButton *m_keyButton = nullptr;
     QLabel *m_keyCaption = nullptr;
     QLabel *m_keyLabel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "model/purchase.h"
+#include "prices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,8 +117,12 @@ void SectionPage::addItem(const ItemRow &row, QButtonGroup *radioGroup)
         { row.pictureLeft, row.pictureTop, item.pictureWidth * kTwipsPerPixel,
             model::kPictureHeight * kTwipsPerPixel });
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(item.id)));
+    QLabel *name = makeLabel(
+        this, { row.nameLabel, item.name, row.nameBox, kNameColour, kPageColour, kNameFont });
+    // Where players look for what an item costs and who may buy it.
+    for (QLabel *label : { picture, name })
+        label->setToolTip(priceTip(item));
 
-    makeLabel(this, { row.nameLabel, item.name, row.nameBox, kNameColour, kPageColour, kNameFont });
     QLabel *description = makeLabel(this,
         { row.description, QStringView(), row.descriptionBox, kDescriptionColour, kNoColour, {} });
     description->setText(descriptionText(item.id));

@@ -1,0 +1,62 @@
+#include "prices.h"
+
+#include "model/items.h"
+
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+constexpr QChar kNoBreakSpace = QChar(0x00A0);
+
+// "1 патрон", "3 патрона", "30 патронов".
+QString rounds(int count)
+{
+    const int ones = count % 10;
+    const int tens = count % 100;
+    const char16_t *word = u"патронов";
+    if (ones == 1 && tens != 11)
+        word = u"патрон";
+    else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+        word = u"патрона";
+    return QString::number(count) + kNoBreakSpace + QString::fromUtf16(word);
+}
+
+QString team(model::Team team)
+{
+    switch (team) {
+    case model::Team::CounterTerrorists:
+        return QStringLiteral("только для спецназа");
+    case model::Team::Terrorists:
+        return QStringLiteral("только для террористов");
+    case model::Team::Both:
+        break;
+    }
+    return QStringLiteral("для обеих команд");
+}
+
+} // namespace
+
+QString formatPrice(int dollars)
+{
+    QString digits = QString::number(dollars);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, kNoBreakSpace);
+    return u'$' + digits;
+}
+
+QString priceTip(const model::Item &item)
+{
+    QStringList parts = { formatPrice(item.facts.price), team(item.facts.team) };
+    if (item.facts.magazine)
+        parts << rounds(*item.facts.magazine);
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString totalCaption(int dollars)
+{
+    return QStringLiteral("Итого: ") + formatPrice(dollars);
+}
+
+} // namespace ui
