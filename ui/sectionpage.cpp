@@ -59,7 +59,7 @@ SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->setLineWidth(1);
     banner->setScaledContents(true);
-    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.jpg")));
+    banner->setPixmap(picture(QStringLiteral(":/pictures/banner.jpg")));
     setColours(banner, opaque(0x000000), kNoColour);
 
     makeLabel(this,
@@ -114,7 +114,7 @@ void SectionPage::addItem(const ItemRow &item, QButtonGroup *radioGroup)
 {
     auto *picture = new QLabel(this);
     place(picture, item.picture, item.pictureBox);
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(item.resource)));
+    picture->setPixmap(ui::picture(QStringLiteral(":/pictures/%1.jpg").arg(item.resource)));
 
     makeLabel(
         this, { item.nameLabel, item.name, item.nameBox, kNameColour, kPageColour, kNameFont });
