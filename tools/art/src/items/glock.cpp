@@ -39,12 +39,13 @@ QUORVANE_PLATE(glock, 238, sizing::pistol(210))
             { -16, 36 },
             { -14, 30 },
         });
-    // The long magazine, raked like the grip, with its wide base plate.
+    // The long magazine, narrower than the grip and raked like it, in blued steel with its
+    // wide polymer base plate.
+    k.part(Kit::rounded({ { -14, 112 }, { 26, 112 }, { 14, 142 }, { -28, 142 } }, 2), mat::blued);
+    k.groove({ -17, 124 }, { 21, 124 }, 0.6);
+    k.glint({ -12, 128 }, { 16, 128 }, 0.8, 60);
     k.part(
-        Kit::rounded({ { -22, 112 }, { 30, 112 }, { 22, 146 }, { -36, 146 } }, 2), mat::blackSteel);
-    k.groove({ -24, 124 }, { 27, 124 }, 0.6);
-    k.part(
-        Kit::rounded({ { -42, 144 }, { 24, 144 }, { 23, 154 }, { -44, 154 } }, 2.5), mat::polymer);
+        Kit::rounded({ { -34, 140 }, { 18, 140 }, { 17, 150 }, { -36, 150 } }, 2.5), mat::polymer);
     const QPainterPath frame = Kit::rounded(outline, 2.5);
     const QPainterPath hole = Kit::rounded(
         { { 70, 44 }, { 110, 44 }, { 110, 63 }, { 106, 67 }, { 78, 67 }, { 70, 57 } }, 2.5);
