@@ -2,9 +2,11 @@
 // Qt, and in the exact format the guide and the desktop expect.
 #include "model/items.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
@@ -92,6 +94,9 @@ private slots:
     void iconImagesAreOpaqueInTheMiddle_data();
     void iconImagesAreOpaqueInTheMiddle();
     void linkCursorIsMonochromeHandWithFingertipHotSpot();
+    void everyPictureHasItsTwinAtTwiceItsSize();
+    void iconTwinHoldsEveryImageAtTwiceItsSize();
+    void iconThemeImagesHaveTheirSizes();
 };
 
 void TestAssets::pictureIsBaselineJpeg_data()
@@ -240,6 +245,70 @@ void TestAssets::linkCursorIsMonochromeHandWithFingertipHotSpot()
     // Palette: entry 0 black, entry 1 white.
     QCOMPARE(le32(cur, palette) & 0xffffffu, 0u);
     QCOMPARE(le32(cur, palette + 4) & 0xffffffu, 0xffffffu);
+}
+
+void TestAssets::everyPictureHasItsTwinAtTwiceItsSize()
+{
+    const QDir pictures(assetPath(QStringLiteral("pictures")));
+    const QStringList files = pictures.entryList({ QStringLiteral("*.jpg") }, QDir::Files);
+    QStringList plain = files.filter(QRegularExpression(QStringLiteral("^[^@]+\\.jpg$")));
+    QCOMPARE(plain.size(), 32); // the 31 items and the banner
+    for (const QString &file : plain) {
+        const QString twin =
+            QString(file).replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
+        QVERIFY2(files.contains(twin), qPrintable(twin + QStringLiteral(" is missing")));
+        QImageReader one(pictures.filePath(file)), two(pictures.filePath(twin));
+        QCOMPARE(two.format(), QByteArray("jpeg"));
+        QCOMPARE(two.size(), one.size() * 2);
+        // The same picture: halved, the twin is close to the plain one everywhere.
+        const QImage small =
+            two.read().scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage plainImage = one.read();
+        qint64 difference = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                difference += qAbs(qGray(small.pixel(x, y)) - qGray(plainImage.pixel(x, y)));
+        QVERIFY2(difference < 8 * qint64(small.width()) * small.height(), qPrintable(file));
+    }
+    // No twin without its plain picture.
+    QCOMPARE(files.size(), 2 * plain.size());
+}
+
+void TestAssets::iconTwinHoldsEveryImageAtTwiceItsSize()
+{
+    auto sizes = [](const QString &file) {
+        QImageReader reader(assetPath(file));
+        QList<int> found;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            reader.jumpToImage(i);
+            const QImage image = reader.read();
+            if (image.width() != image.height())
+                return QList<int>();
+            found << image.width();
+        }
+        return found;
+    };
+    const QList<int> plain = sizes(QStringLiteral("icon/quorvane.ico"));
+    QList<int> doubled;
+    for (int size : plain)
+        doubled << 2 * size;
+    QCOMPARE(plain.size(), 5);
+    QCOMPARE(sizes(QStringLiteral("icon/quorvane@2x.ico")), doubled);
+}
+
+void TestAssets::iconThemeImagesHaveTheirSizes()
+{
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        const QString file = QStringLiteral("icon/quorvane-%1.png").arg(size);
+        QImageReader reader(assetPath(file));
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.size(), QSize(size, size));
+        // Clear beyond the rounded corners, drawn in the middle.
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

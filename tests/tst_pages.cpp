@@ -299,18 +299,22 @@ void TestPages::titlesInTheirOwnFace()
 void TestPages::picturesAtTheirOwnSize()
 {
     WindowFixture f;
+    // Above 100 % each picture is its twin drawn at twice the size, taking the same place.
+    const qreal ratio = qApp->devicePixelRatio() > 1 ? 2 : 1;
     int pictures = 0;
     for (QLabel *label : f.window.findChildren<QLabel *>()) {
         if (label->pixmap().isNull() || !label->objectName().startsWith("Image")
             || label->objectName() == "Image35") // the start screen's icon
             continue;
+        QCOMPARE(label->pixmap().devicePixelRatio(), ratio);
         if (label->hasScaledContents()) { // a banner: stretched inside its border
+            QCOMPARE(label->pixmap().deviceIndependentSize(), QSizeF(126, 70));
             QCOMPARE(label->size(), QSize(130, 63));
             QCOMPARE(label->frameWidth(), 1);
             continue;
         }
         ++pictures;
-        QCOMPARE(label->pixmap().size(), label->size());
+        QCOMPARE(label->pixmap().deviceIndependentSize(), QSizeF(label->size()));
         QCOMPARE(label->height(), 162);
     }
     QCOMPARE(pictures, 31);

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -152,21 +154,41 @@ void applyIconMask(QImage &image, QByteArrayView file, int entry)
 
 QIcon programIcon()
 {
-    QFile file(QStringLiteral(":/icon/quorvane.ico"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QIcon();
-    const QByteArray bytes = file.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "ico");
+    // The twice-as-large images go in first, marked as such: Qt then takes them on screens
+    // scaled by 150 % or more, and the icon file's own images at 100 %.
     QIcon icon;
-    for (int i = 0; i < reader.imageCount(); ++i) {
-        reader.jumpToImage(i);
-        QImage image = reader.read();
-        applyIconMask(image, bytes, i);
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const auto &[file, ratio] : { std::pair(QStringLiteral(":/icon/quorvane@2x.ico"), 2),
+             std::pair(QStringLiteral(":/icon/quorvane.ico"), 1) }) {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = source.readAll();
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "ico");
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            reader.jumpToImage(i);
+            QImage image = reader.read();
+            applyIconMask(image, bytes, i);
+            QPixmap pixmap = QPixmap::fromImage(image);
+            pixmap.setDevicePixelRatio(ratio);
+            icon.addPixmap(pixmap);
+        }
     }
     return icon;
+}
+
+QPixmap picture(const QString &path)
+{
+    if (qApp->devicePixelRatio() > 1) {
+        QString twin = path;
+        twin.insert(path.lastIndexOf(u'.'), u"@2x");
+        // Qt reads the "@2x" in the name as a device pixel ratio of 2.
+        const QPixmap large(twin);
+        if (!large.isNull())
+            return large;
+    }
+    return QPixmap(path);
 }
 
 void setColours(QWidget *widget, QRgb text, QRgb background)

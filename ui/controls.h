@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 
 class QIcon;
+class QPixmap;
 class QLabel;
 class QScrollBar;
 class QWidget;
@@ -25,6 +26,11 @@ void place(QWidget *widget, QStringView name, Twips box);
 // The program's icon in all its sizes, transparent beyond its rounded
 // corners.
 QIcon programIcon();
+
+// A picture from the resources. On a screen scaled above 100 % its twin
+// drawn at twice the size ("name@2x.jpg") is shown in its place, at the
+// same size on screen but with twice the detail.
+QPixmap picture(const QString &path);
 
 // Gives a scroll bar the classic desktop look in fixed colours: a light
 // dotted trough, raised grey buttons with black arrows and a raised thumb.

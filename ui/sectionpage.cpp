@@ -60,7 +60,7 @@ SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->setLineWidth(1);
     banner->setScaledContents(true);
-    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.jpg")));
+    banner->setPixmap(picture(QStringLiteral(":/pictures/banner.jpg")));
     setColours(banner, opaque(0x000000), kNoColour);
 
     makeLabel(this,
@@ -116,7 +116,7 @@ void SectionPage::addItem(const ItemRow &row, QButtonGroup *radioGroup)
     place(picture, row.picture,
         { row.pictureLeft, row.pictureTop, item.pictureWidth * kTwipsPerPixel,
             model::kPictureHeight * kTwipsPerPixel });
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(item.id)));
+    picture->setPixmap(ui::picture(QStringLiteral(":/pictures/%1.jpg").arg(item.id)));
     QLabel *name = makeLabel(
         this, { row.nameLabel, item.name, row.nameBox, kNameColour, kPageColour, kNameFont });
     // Where players look for what an item costs and who may buy it.

@@ -8,18 +8,20 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-QImage drawBanner()
+QImage drawBanner(int factor)
 {
     const int w = 126, h = 70;
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w * factor, h * factor, QImage::Format_RGB32);
     QPainter p(&img);
+    if (factor != 1)
+        p.scale(factor, factor);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
     QRadialGradient bg(QPointF(w * 0.5, h * 0.35), w * 0.75);
     bg.setColorAt(0, QColor(0x3a, 0x3a, 0x3b));
     bg.setColorAt(1, QColor(0x22, 0x22, 0x23));
-    p.fillRect(img.rect(), bg);
+    p.fillRect(QRect(0, 0, w, h), bg);
     p.fillRect(QRect(0, 0, w, 1), QColor(0x18, 0x18, 0x18));
     p.fillRect(QRect(0, h - 1, w, 1), QColor(0x18, 0x18, 0x18));
     p.fillRect(QRect(0, 0, 1, h), QColor(0x18, 0x18, 0x18));

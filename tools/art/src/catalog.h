@@ -23,7 +23,7 @@ constexpr double pistolPxPerMm = 0.8;
 // pair is drawn a little smaller so both fit the plate whole.
 constexpr double pistolPairPxPerMm = 0.75;
 constexpr double machinePistolPxPerMm = 0.5;
-constexpr double smgPxPerMm = 0.3;
+constexpr double smgPxPerMm = 0.36;
 
 constexpr Sizing span()
 {

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QStringList>
 
-QImage drawBanner(); // 126 x 70
-QImage drawIcon(int size); // square, transparent corners
+// `factor` draws the same picture at that many times its size, for high-DPI screens.
+QImage drawBanner(int factor = 1); // 126 x 70
+// Square, transparent corners; each size has its own layout, which `factor` enlarges.
+QImage drawIcon(int size, int factor = 1);
 QStringList cursorRows(); // 32 rows of '#', '.' and ' '
 constexpr int cursorHotX = 5;
 constexpr int cursorHotY = 0;

@@ -30,16 +30,18 @@ const Layout layouts[] = {
 
 } // namespace
 
-QImage drawIcon(int size)
+QImage drawIcon(int size, int factor)
 {
     const Layout *l = &layouts[0];
     for (const Layout &candidate : layouts)
         if (candidate.size == size)
             l = &candidate;
-    QImage img(size, size, QImage::Format_ARGB32);
+    QImage img(size * factor, size * factor, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (factor != 1)
+        p.scale(factor, factor);
 
     const QColor amber(0xf6, 0xa8, 0x28);
     const QColor amberDark(0x8a, 0x52, 0x08);

@@ -396,21 +396,6 @@ void Kit::silencer(double x0, double x1, double yc, double d)
     glint(QPointF(x0 + l * 0.14, yc - d * 0.22), QPointF(x1 - l * 0.14, yc - d * 0.22), 1.0, 70);
 }
 
-void Kit::looseSilencer(QPointF threadEnd, double length, double d, double tiltDegrees)
-{
-    const double a = qDegreesToRadians(tiltDegrees);
-    const QPointF along(std::cos(a), std::sin(a)), down(-std::sin(a), std::cos(a));
-    const QPointF rest = threadEnd + down * (d * 0.55);
-    castShadow(rest + down * (d * 0.1), rest + along * length + down * (d * 0.1), d * 0.22);
-    const double thread = length * 0.08;
-    p.save();
-    p.translate(threadEnd);
-    p.rotate(tiltDegrees);
-    threaded(0, thread, 0, d * 0.4);
-    silencer(thread, length, 0, d);
-    p.restore();
-}
-
 void Kit::muzzleBrake(double x0, double x1, double yc, double d)
 {
     part(box(x0, yc - d / 2, x1 - x0, d, 1.0 * px), mat::blued, Shade::Tube);
@@ -688,6 +673,21 @@ void Kit::straightMag(
     part(rounded(plate, 0.8 * px), m, Shade::Flat);
 }
 
+void Kit::magWell(QPointF topRear, QPointF topFront, double depth, double lean, const Material &m)
+{
+    const QPointF down(lean * depth, depth), side(2.2, 0), up(0, -4);
+    const Pts collar{ topRear - side + up, topFront + side + up, topFront + side + down,
+        topRear - side + down };
+    // Shade on the magazine just below the lip.
+    const QPointF d2 = down * (1 + 6 / depth);
+    QLinearGradient g(topRear + down, topRear + d2);
+    g.setColorAt(0, QColor(0, 0, 0, 110));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillPath(poly({ topRear + down, topFront + down, topFront + d2, topRear + d2 }), g);
+    part(rounded(collar, 1.5), m);
+    groove(topRear - side + down * 0.45, topFront + side + down * 0.45, 0.5);
+}
+
 void Kit::bipodLeg(QPointF top, QPointF foot, double w)
 {
     const QPointF d = foot - top;
@@ -745,7 +745,7 @@ void Kit::can(double cx, double top, double r, double h, const Material &m)
     outline(cap);
 }
 
-void Kit::grenadeFuse(double cx, double top, bool spoonRight)
+void Kit::grenadeFuse(double cx, double top, bool spoonRight, bool withSpoon)
 {
     const double dir = spoonRight ? 1 : -1;
     // Fuse body.
@@ -757,6 +757,8 @@ void Kit::grenadeFuse(double cx, double top, bool spoonRight)
     p.strokePath(ellipse(ringC, 7, 6), QPen(QColor(0xc9, 0xcf, 0xd6), 1.4));
     p.strokePath(ellipse(ringC, 7, 6).translated(0.4, -0.4), QPen(QColor(255, 255, 255, 140), 0.5));
     part(box(std::min(cx - dir * 7, cx - dir * 3), top - 8, 4, 2.5, 1), mat::steel, Shade::Tube);
+    if (!withSpoon)
+        return;
     // Spoon running from the head down the side of the body.
     QPainterPath spoon;
     spoon.moveTo(cx - dir * 2, top - 14);

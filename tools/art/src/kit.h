@@ -84,8 +84,6 @@ public:
     void tube(double x0, double x1, double yc, double d, const Material &m = mat::blued);
     void threaded(double x0, double x1, double yc, double d); // silencer-ready muzzle
     void silencer(double x0, double x1, double yc, double d);
-    // A silencer lying loose beside its gun, thread end at threadEnd, with its own shadow.
-    void looseSilencer(QPointF threadEnd, double length, double d, double tiltDegrees);
     void muzzleBrake(double x0, double x1, double yc, double d);
     void flashHider(double x0, double x1, double yc, double d);
     // Riflescope; turret scales the elevation and windage knobs.
@@ -104,6 +102,9 @@ public:
         int ribs = 0);
     void straightMag(QPointF topRear, QPointF topFront, double length, double lean,
         const Material &m, int ribs = 0);
+    // The housing a magazine sits in: a collar `depth` deep around the magazine whose top
+    // runs from topRear to topFront, leaning like it, shading the magazine below its lip.
+    void magWell(QPointF topRear, QPointF topFront, double depth, double lean, const Material &m);
     void bipodLeg(QPointF top, QPointF foot, double w);
     // Bipod with its legs folded forward along the underside, hinged at x0.
     void foldedBipod(double x0, double x1, double y, double w);
@@ -112,6 +113,7 @@ public:
 
     // Equipment parts, seen at three-quarter view.
     void can(double cx, double top, double r, double h, const Material &m); // upright cylinder
-    void grenadeFuse(double cx, double top, bool spoonRight = true); // head, spoon and pin ring
+    // Head, spoon and pin ring; without `spoon` the item draws a spoon of its own shape.
+    void grenadeFuse(double cx, double top, bool spoonRight = true, bool spoon = true);
     void vest(QPointF origin, double s); // armour vest, origin = neck centre
 };

@@ -1,5 +1,6 @@
 // AUG: green bullpup with the scope built into its carrying handle, a wide trigger guard
-// around the grip, folding foregrip and translucent magazine behind the grip.
+// around the grip, folding foregrip and translucent magazine seated in its well behind the
+// grip.
 #include "catalog.h"
 
 QUORVANE_PLATE(aug, 235, sizing::span())
@@ -15,6 +16,7 @@ QUORVANE_PLATE(aug, 235, sizing::span())
     k.part(body, mat::odGreen);
     k.groove({ 12, 38 }, { 160, 38 }, 0.5);
     k.part(Kit::box(-2, 28, 5, 28, 2), mat::polymer);
+    k.magWell({ 62, 50 }, { 78, 50 }, 9, 5.0 / 36, mat::odGreen);
     // Steel barrel housing in front of the stock.
     k.part(Kit::rounded({ { 128, 26 }, { 172, 26 }, { 174, 42 }, { 128, 42 } }, 2), mat::blued,
         Shade::Tube);

@@ -1,5 +1,6 @@
-// AWP: heavy bolt-action sniper rifle; thick green thumbhole stock, big scope, long barrel
-// and a muzzle brake.
+// AWP: heavy bolt-action sniper rifle; thick green stock with a big open thumbhole behind
+// the grip, a big scope with wide bells over the action, long barrel and a muzzle brake:
+// the hole and the scope are its outline beside the Scout's slim stock.
 #include "catalog.h"
 
 QUORVANE_PLATE(awp, 261, sizing::span())
@@ -26,7 +27,7 @@ QUORVANE_PLATE(awp, 261, sizing::span())
         },
         4);
     const QPainterPath thumb =
-        Kit::rounded({ { 44, 40 }, { 76, 38 }, { 84, 46 }, { 80, 62 }, { 50, 60 } }, 7);
+        Kit::rounded({ { 24, 36 }, { 78, 36 }, { 88, 46 }, { 84, 64 }, { 28, 66 } }, 8);
     k.part(stock.subtracted(thumb), mat::odGreen);
     k.stipple(stock.subtracted(thumb), 9, 34);
     k.part(Kit::box(-4, 16, 7, 59, 2.5), mat::rubber);
@@ -48,7 +49,7 @@ QUORVANE_PLATE(awp, 261, sizing::span())
     k.part(Kit::rounded({ { 86, 32 }, { 93, 32 }, { 90, 48 }, { 85, 48 } }, 1), mat::steel);
     k.part(Kit::ellipse({ 87, 50 }, 5, 5), mat::steel, Shade::Dome);
 
-    k.scopeRing(100, 10, 10, 27, 8);
-    k.scopeRing(134, 10, 10, 27, 8);
-    k.scope(62, 172, 10, 10, 19, 15, mat::blued, 1.3);
+    k.scopeRing(100, 8, 12, 27, 8);
+    k.scopeRing(134, 8, 12, 27, 8);
+    k.scope(58, 176, 8, 12, 24, 18, mat::blued, 1.4);
 }

@@ -2,13 +2,13 @@
 // flush with it, with its grooved top rib, its flat side and the lower face angled in (the
 // triangular profile), ending in a flat square muzzle, and sits on the frame's dust cover
 // that runs to the muzzle; the slide is long, tall and flat-sided; a big trigger guard with
-// a hooked front, a ring hammer and a deep, raked rubber grip. Drawn in millimetres, so it comes
-// out about 1.3 times the other pistols.
+// a hooked front, a solid spur hammer and a deep, raked rubber grip. Drawn in millimetres, so it
+// comes out about 1.3 times the other pistols.
 #include "catalog.h"
 
 QUORVANE_PLATE(deagle, 271, sizing::pistol(302))
 {
-    k.hammer({ -2, 34 }, 30, true);
+    k.hammer({ -2, 34 }, 30, false);
 
     // One frame from the tang to the muzzle: the dust cover runs forward under the barrel.
     const QPainterPath frame = Kit::rounded(

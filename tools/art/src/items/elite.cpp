@@ -1,6 +1,6 @@
-// Dual Elites: a matched pair of open-slide pistols, the far one up and to the right so both
-// show whole: two grips, two trigger guards. The barrel shows through the cut-away top of each
-// slide; a ring hammer, the safety on the back of the slide and a rounded trigger guard with a
+// Dual Elites: a matched pair of open-slide pistols lying head to tail, one over the other,
+// so both show whole: two grips, two trigger guards. The barrel shows through the cut-away top of
+// each slide; a ring hammer, the safety on the back of the slide and a rounded trigger guard with a
 // squared front. Drawn in millimetres.
 #include "catalog.h"
 
@@ -47,21 +47,19 @@ void pistol(Kit &k, double dx, double dy, const Material &metal)
 
 } // namespace
 
-QUORVANE_PLATE(elite, 201, sizing::pistolPair(250))
+QUORVANE_PLATE(elite, 201, sizing::pistolPair(226))
 {
-    // A matched pair: the far pistol lies up and to the right of the near one, its trigger guard
-    // resting on the near one's slide, so both grips and both guards show. What of the far
-    // pistol would fall behind the near one is left undrawn.
+    // A matched pair lying head to tail: the upper pistol faces left and lies on top of the
+    // lower one, its grip over the lower one's muzzle, so each shows its grip and its guard
+    // and the pair reads as two pistols at once.
     const Material shadowed{ QColor(0x8c, 0x90, 0x94), QColor(0x5e, 0x62, 0x66),
         QColor(0x30, 0x33, 0x36), QColor(0xb0, 0xb4, 0xb8) };
+    pistol(k, 0, 0, shadowed);
     k.p.save();
-    k.p.setClipRect(QRectF(-100, -200, 400, 230));
-    pistol(k, 30, -66, shadowed);
-    k.p.restore();
-    // The near pistol's slide shades the far one just above it.
-    QLinearGradient shade(QPointF(0, -6), QPointF(0, 3));
-    shade.setColorAt(0, QColor(0, 0, 0, 0));
-    shade.setColorAt(1, QColor(0, 0, 0, 120));
-    k.p.fillRect(QRectF(28, -6, 168, 9), shade);
+    k.p.translate(184, -64);
+    k.p.scale(-1, 1);
+    // Its soft shadow on the lower pistol.
+    k.castShadow({ 0, 118 }, { 58, 118 }, 8);
     pistol(k, 0, 0, mat::stainless);
+    k.p.restore();
 }

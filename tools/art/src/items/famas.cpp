@@ -1,5 +1,5 @@
-// FAMAS: bullpup with the long carrying handle over the whole top, magazine behind the
-// grip, full-length trigger guard and a bipod folded along the handguard.
+// FAMAS: bullpup with the long carrying handle over the whole top, magazine seated in its
+// well behind the grip, full-length trigger guard and a bipod folded along the handguard.
 #include "catalog.h"
 
 QUORVANE_PLATE(famas, 261, sizing::span())
@@ -27,6 +27,7 @@ QUORVANE_PLATE(famas, 261, sizing::span())
         3);
     k.part(body, mat::polymer);
     k.part(Kit::box(-3, 22, 6, 41, 2), mat::rubber);
+    k.magWell({ 52, 50 }, { 68, 50 }, 9, 4.0 / 34, mat::polymer);
     for (double x = 128; x <= 170; x += 6)
         k.groove({ x, 36 }, { x, 50 }, 0.6);
     k.groove({ 10, 36 }, { 120, 36 }, 0.5);

@@ -1,9 +1,10 @@
 // Five-seveN: long, slim slide with a squared nose over an olive polymer frame; the grip is
 // short but deep front to back (it holds a long cartridge), the trigger guard hooked, a
-// rail under the dust cover. Drawn in millimetres.
+// rail under the dust cover. The grip takes about a quarter of the pistol's length, the slide
+// and the long dust cover ahead of it the rest. Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(fiveseven, 225, sizing::pistol(225))
+QUORVANE_PLATE(fiveseven, 225, sizing::pistol(204))
 {
     const QPainterPath frame = Kit::rounded(
         {
@@ -18,15 +19,15 @@ QUORVANE_PLATE(fiveseven, 225, sizing::pistol(225))
             { 116, 74 },
             { 78, 74 },
             { 64, 60 },
-            // Short grip, deep front to back, raked back.
+            // Grip, raked back.
             { 62, 72 },
-            { 56, 94 },
-            { 50, 114 },
-            { -20, 114 },
-            { -10, 82 },
-            { 0, 50 },
-            { -4, 36 },
-            { -8, 28 },
+            { 58, 94 },
+            { 54, 114 },
+            { 2, 114 },
+            { 8, 82 },
+            { 14, 50 },
+            { 6, 36 },
+            { 0, 28 },
         },
         3);
     const QPainterPath hole = Kit::rounded(
@@ -35,12 +36,12 @@ QUORVANE_PLATE(fiveseven, 225, sizing::pistol(225))
     const Material frameMat{ QColor(0x8c, 0x90, 0x78), QColor(0x56, 0x5a, 0x48),
         QColor(0x26, 0x28, 0x1e), QColor(0xb0, 0xb4, 0x9c) };
     k.part(frame.subtracted(hole), frameMat);
-    k.checker(Kit::poly({ { 6, 58 }, { 62, 58 }, { 50, 106 }, { -14, 106 } }), 3, 55);
-    k.groove({ 4, 54 }, { 62, 54 });
+    k.checker(Kit::poly({ { 16, 58 }, { 60, 58 }, { 52, 106 }, { 8, 106 } }), 3, 55);
+    k.groove({ 14, 54 }, { 62, 54 });
     // Rail under the dust cover.
     for (double x = 154; x <= 184; x += 15)
         k.slot(Kit::box(x, 33, 6, 7, 0.8));
-    k.part(Kit::box(-24, 110, 76, 8, 2.5), mat::polymer);
+    k.part(Kit::box(-2, 110, 60, 8, 2.5), mat::polymer);
     k.trigger({ 92, 42 }, 18);
     k.lever({ 76, 32 }, { 88, 32 }, 4, mat::polymer); // safety
 

@@ -1,5 +1,6 @@
-// Flashbang: bright steel cylinder with rows of vent holes and a blue band, fuse head,
-// spoon and pin.
+// Flashbang: a slim, tall, bright steel tube pierced all over with rows of big vent holes,
+// a blue band near its foot, fuse head, spoon and pin. Slim and bright beside the smoke
+// grenade's fat, dull canister.
 #include "catalog.h"
 
 #include <cmath>
@@ -23,18 +24,20 @@ QPainterPath band(double r, double y0, double y1)
 QUORVANE_PLATE(flashbang, 261, sizing::span())
 {
     k.p.rotate(-8);
-    const double r = 20;
-    k.can(0, 0, r, 60, mat::stainless);
-    for (int row = 0; row < 3; ++row) {
-        const double y = 10 + row * 16;
-        for (int i = -3; i <= 3; ++i) {
-            const double x = i * 5.4;
+    const double r = 14;
+    k.can(0, 0, r, 74, mat::stainless);
+    for (int row = 0; row < 5; ++row) {
+        const double y = 9 + row * 11;
+        for (int i = -2; i <= 2; ++i) {
+            const double x = i * 5.2 + (row % 2 ? 2.6 : 0);
+            if (std::abs(x) > r - 3)
+                continue;
             const double bulge = r * 0.32 * std::sqrt(1 - (x / r) * (x / r));
-            k.hole({ x, y + bulge }, 1.0 - std::abs(i) * 0.08);
+            k.hole({ x, y + bulge }, 1.7 - std::abs(x) / r * 0.6);
         }
     }
-    const QPainterPath blue = band(r, 46, 50);
-    k.p.fillPath(blue, QColor(0x2a, 0x6a, 0xc8, 200));
+    const QPainterPath blue = band(r, 62, 67);
+    k.p.fillPath(blue, QColor(0x2a, 0x6a, 0xc8, 220));
     k.outline(blue, 0.5);
     k.grenadeFuse(0, 0);
 }

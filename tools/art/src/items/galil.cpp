@@ -53,11 +53,11 @@ QUORVANE_PLATE(galil, 261, sizing::span())
     for (double x = 156; x <= 186; x += 7.5)
         k.slot(Kit::box(x, 31, 4, 14, 1.5));
     k.foldedBipod(214, 160, 52, 3.5);
-    // Carrying handle over the gas block.
-    const QPainterPath carry =
-        Kit::rounded({ { 194, 24 }, { 197, 10 }, { 220, 10 }, { 222, 24 }, { 216, 24 }, { 214, 16 },
-                         { 203, 16 }, { 200, 24 } },
-            2);
+    // Carrying handle over the gas block, a tall loop that rises above the receiver: the
+    // Galil's mark beside the SG rifles.
+    const QPainterPath carry = Kit::rounded({ { 186, 24 }, { 190, 0 }, { 224, 0 }, { 228, 24 },
+                                                { 220, 24 }, { 217, 8 }, { 197, 8 }, { 194, 24 } },
+        3);
     k.part(carry, mat::polymer);
-    k.groove({ 202, 12 }, { 216, 12 }, 0.5);
+    k.groove({ 196, 3 }, { 218, 3 }, 0.5);
 }

@@ -1,6 +1,8 @@
 // Glock 18: all black; the square, chamfered "brick" slide with the fire selector at its
 // back, a raked polymer frame with finger grooves, a squared trigger guard and the trigger
-// with its safety blade; no hammer. Drawn in millimetres.
+// with its safety blade; no hammer. Its magazine holds 20 rounds (the game's figure), three
+// more than one flush with the grip, so the long magazine stands out below the grip: the
+// Glock's mark at a glance. Drawn in millimetres.
 #include "catalog.h"
 
 #include <cmath>
@@ -37,6 +39,13 @@ QUORVANE_PLATE(glock, 238, sizing::pistol(210))
             { -16, 36 },
             { -14, 30 },
         });
+    // The long magazine, narrower than the grip and raked like it, in blued steel with its
+    // wide polymer base plate.
+    k.part(Kit::rounded({ { -14, 112 }, { 26, 112 }, { 14, 142 }, { -28, 142 } }, 2), mat::blued);
+    k.groove({ -17, 124 }, { 21, 124 }, 0.6);
+    k.glint({ -12, 128 }, { 16, 128 }, 0.8, 60);
+    k.part(
+        Kit::rounded({ { -34, 140 }, { 18, 140 }, { 17, 150 }, { -36, 150 } }, 2.5), mat::polymer);
     const QPainterPath frame = Kit::rounded(outline, 2.5);
     const QPainterPath hole = Kit::rounded(
         { { 70, 44 }, { 110, 44 }, { 110, 63 }, { 106, 67 }, { 78, 67 }, { 70, 57 } }, 2.5);
@@ -46,7 +55,6 @@ QUORVANE_PLATE(glock, 238, sizing::pistol(210))
     k.groove({ 8, 56 }, { 62, 56 });
     // One-slot rail under the dust cover.
     k.slot(Kit::box(140, 35, 10, 4, 0.8));
-    k.part(Kit::box(-29, 115, 67, 7, 1.5), mat::polymer);
     k.trigger({ 90, 45 }, 17, true);
     k.part(Kit::box(54, 31, 16, 4, 2), mat::blackSteel); // slide stop
     k.part(Kit::box(96, 31, 6, 6, 1), mat::blackSteel); // takedown catch

@@ -1,5 +1,5 @@
 // M249: belt-fed machine gun with the ammunition box under the receiver, feed cover,
-// carrying handle over the barrel and a folding bipod.
+// the carrying handle clamped to the barrel ahead of the receiver, and a folding bipod.
 #include "catalog.h"
 
 QUORVANE_PLATE(m249, 208, sizing::span())
@@ -60,9 +60,14 @@ QUORVANE_PLATE(m249, 208, sizing::span())
     k.part(hand, mat::polymer);
     for (double x = 158; x <= 180; x += 6)
         k.groove({ x, 29 }, { x, 44 }, 0.6);
-    // Carrying handle over the barrel.
-    k.part(Kit::rounded({ { 160, 24 }, { 164, 8 }, { 196, 8 }, { 198, 14 }, { 190, 14 },
-                            { 168, 16 }, { 166, 24 } },
-               2),
-        mat::polymer);
+    // Carrying handle, clamped round the barrel just ahead of the receiver: the clamp wraps
+    // the top of the handguard, and the handle's arm rises from it and runs forward.
+    const QPainterPath handle =
+        Kit::rounded({ { 152, 22 }, { 154, 12 }, { 160, 3 }, { 198, 3 }, { 201, 8 }, { 196, 11 },
+                         { 168, 11 }, { 164, 22 } },
+            2.5);
+    k.part(handle, mat::polymer);
+    k.groove({ 170, 5.5 }, { 194, 5.5 }, 0.5);
+    k.part(Kit::rounded({ { 148, 18 }, { 170, 18 }, { 170, 28 }, { 148, 28 } }, 2), mat::blued);
+    k.screw({ 159, 23 }, 1.8);
 }

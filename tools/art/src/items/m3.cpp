@@ -1,5 +1,6 @@
-// M3: pump-action shotgun; the ribbed pump fore-end rides on the magazine tube under the
-// barrel, fixed stock with pistol grip.
+// M3: pump-action shotgun; the big ribbed pump fore-end rides on the magazine tube under the
+// barrel, and a solid sporting stock runs straight from the receiver to the butt, with no
+// pistol grip below it: the M3's outline beside the XM1014's skeleton stock and grip.
 #include "catalog.h"
 
 QUORVANE_PLATE(m3, 261, sizing::span())
@@ -13,23 +14,22 @@ QUORVANE_PLATE(m3, 261, sizing::span())
     k.part(Kit::box(234, 33, 7, 14, 1.5), mat::blued);
     k.part(Kit::box(226, 22, 5, 24, 1), mat::blued); // barrel clamp
 
-    // Pump fore-end, ribbed for grip.
+    // Big pump fore-end, deeply ribbed for grip, hanging well below the magazine tube.
     const QPainterPath pump = Kit::rounded(
-        { { 136, 31 }, { 194, 31 }, { 198, 38 }, { 194, 52 }, { 136, 52 }, { 132, 41 } }, 4);
+        { { 132, 29 }, { 200, 29 }, { 206, 38 }, { 202, 58 }, { 134, 58 }, { 128, 42 } }, 5);
     k.part(pump, mat::polymer);
-    for (double x = 142; x <= 190; x += 4)
-        k.groove({ x, 33 }, { x, 50 }, 0.8);
+    for (double x = 138; x <= 198; x += 5)
+        k.groove({ x, 31 }, { x, 56 }, 0.9);
 
-    // Stock and pistol grip.
-    const QPainterPath stock = Kit::rounded(
-        { { 0, 14 }, { 6, 11 }, { 64, 20 }, { 64, 42 }, { 50, 44 }, { 8, 66 }, { 0, 66 } }, 3.5);
+    // Sporting stock: the comb and the wrist run straight into the receiver, the underside
+    // sweeps down to the butt.
+    const QPainterPath stock = Kit::rounded({ { 0, 14 }, { 6, 11 }, { 64, 20 }, { 64, 50 },
+                                                { 56, 52 }, { 40, 56 }, { 8, 72 }, { 0, 72 } },
+        3.5);
     k.part(stock, mat::polymer);
     k.stipple(stock, 4);
-    k.part(Kit::box(-4, 11, 6, 56, 2), mat::rubber);
-    const QPainterPath grip =
-        Kit::rounded({ { 60, 40 }, { 80, 44 }, { 74, 84 }, { 66, 87 }, { 52, 85 } }, 3.5);
-    k.part(grip, mat::polymer);
-    k.checker(Kit::poly({ { 63, 50 }, { 77, 50 }, { 72, 80 }, { 57, 80 } }), 2.6, 60);
+    k.groove({ 14, 22 }, { 58, 30 }, 0.5);
+    k.part(Kit::box(-4, 11, 6, 62, 2), mat::rubber);
     k.guard(Kit::rounded({ { 76, 44 }, { 104, 44 }, { 102, 60 }, { 82, 60 } }, 4),
         Kit::rounded({ { 80, 45 }, { 100, 45 }, { 99, 57 }, { 84, 57 } }, 3), mat::blued);
     k.trigger({ 90, 46 }, 10);

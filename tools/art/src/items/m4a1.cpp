@@ -1,14 +1,12 @@
 // M4A1: collapsible stock on a buffer tube, carrying handle with rear sight, ribbed round
-// handguard, triangular front sight and a threaded muzzle; its silencer lies in front of it.
+// handguard, triangular front sight and its silencer screwed onto the muzzle: the long tube
+// that sets the M4A1 apart from the other rifles.
 #include "catalog.h"
 
 QUORVANE_PLATE(m4a1, 234, sizing::span())
 {
-    // Silencer lying on the table below the gun, its thread towards the muzzle.
-    k.looseSilencer({ 148, 88 }, 78, 13, -2.5);
-
     k.tube(128, 222, 33, 5.5);
-    k.threaded(220, 230, 33, 5);
+    k.silencer(218, 296, 33, 13);
     // Front sight on the gas block.
     k.part(
         Kit::rounded(

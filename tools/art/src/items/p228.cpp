@@ -1,11 +1,13 @@
 // P228: a compact service pistol: a short, tall slide with the rounded bevel along its
-// top, a short grip with screwed panels, the decocking lever behind the trigger, the slide
-// catch above it and a spur hammer. Drawn in millimetres.
+// top and its nose sloping down to the muzzle, a short grip with screwed panels, the
+// decocking lever behind the trigger, the slide catch above it, a round trigger guard and
+// the big spur hammer standing cocked behind the slide: the P228's mark at a glance.
+// Drawn in millimetres.
 #include "catalog.h"
 
 QUORVANE_PLATE(p228, 227, sizing::pistol(188))
 {
-    k.hammer({ 0, 30 }, 24, false);
+    k.hammer({ 2, 30 }, 32, false);
 
     const QPainterPath frame = Kit::rounded(
         {
@@ -14,10 +16,11 @@ QUORVANE_PLATE(p228, 227, sizing::pistol(188))
             { 162, 36 },
             { 158, 44 },
             { 110, 44 },
-            // Rounded guard, slightly squared at the front.
-            { 112, 62 },
-            { 104, 72 },
-            { 70, 72 },
+            // Round trigger guard.
+            { 118, 56 },
+            { 114, 70 },
+            { 102, 78 },
+            { 74, 78 },
             { 58, 60 },
             // Short grip, raked back, rounded at the heel.
             { 56, 72 },
@@ -31,7 +34,8 @@ QUORVANE_PLATE(p228, 227, sizing::pistol(188))
         },
         4);
     const QPainterPath hole = Kit::rounded(
-        { { 66, 44 }, { 104, 44 }, { 105, 60 }, { 98, 67 }, { 74, 67 }, { 64, 56 } }, 5);
+        { { 66, 44 }, { 104, 44 }, { 110, 56 }, { 107, 66 }, { 98, 72 }, { 76, 72 }, { 64, 56 } },
+        6);
     k.part(frame.subtracted(hole), mat::polymer);
     const QPainterPath panel =
         Kit::rounded({ { 10, 58 }, { 56, 58 }, { 42, 106 }, { -6, 106 } }, 5);
@@ -46,13 +50,13 @@ QUORVANE_PLATE(p228, 227, sizing::pistol(188))
 
     // Short slide with the rounded bevel along its top.
     const QPainterPath slide = Kit::rounded(
-        { { 0, 6 }, { 4, 0 }, { 162, 0 }, { 168, 5 }, { 169, 24 }, { 164, 31 }, { 0, 31 } }, 5);
+        { { 0, 6 }, { 4, 0 }, { 146, 0 }, { 164, 7 }, { 169, 18 }, { 166, 31 }, { 0, 31 } }, 5);
     k.part(slide, mat::blued);
     k.facet(
-        Kit::rounded({ { 2, 3 }, { 5, 1 }, { 161, 1 }, { 166, 5 }, { 166, 10 }, { 2, 10 } }, 3));
+        Kit::rounded({ { 2, 3 }, { 5, 1 }, { 146, 1 }, { 160, 7 }, { 160, 10 }, { 2, 10 } }, 3));
     k.serrations(8, 30, 13, 28, 3.2);
-    k.glint({ 40, 3 }, { 158, 3 }, 1.0, 90);
+    k.glint({ 40, 3 }, { 144, 3 }, 1.0, 90);
     k.rearSight(6, 20, 1, 5);
-    k.frontPost(160, 0.5, 4, 4);
-    k.hole({ 168.5, 16 }, 1.4);
+    k.frontPost(144, 0.5, 4, 4);
+    k.hole({ 168, 17 }, 1.4);
 }

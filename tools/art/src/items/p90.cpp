@@ -1,5 +1,6 @@
 // P90: bullpup with the translucent magazine lying along the top, sight housing in front of
-// it, rear thumbhole grip and a front hand loop.
+// it, rear thumbhole grip and a front hand loop with the hand stop hooked down in front of
+// it. A rounded, moulded body: the side panel raised from the frame, lit from above.
 #include "catalog.h"
 
 QUORVANE_PLATE(p90, 213, sizing::smg(500))
@@ -13,7 +14,10 @@ QUORVANE_PLATE(p90, 213, sizing::smg(500))
             { 176, 30 },
             { 184, 42 },
             { 180, 50 },
-            { 156, 56 },
+            { 160, 56 },
+            // Hand stop hooked down in front of the loop.
+            { 158, 84 },
+            { 150, 86 },
             { 144, 74 },
             { 100, 74 },
             { 90, 60 },
@@ -28,8 +32,15 @@ QUORVANE_PLATE(p90, 213, sizing::smg(500))
     const QPainterPath loop =
         Kit::rounded({ { 100, 48 }, { 142, 48 }, { 140, 64 }, { 104, 66 } }, 6);
     k.part(body.subtracted(thumb).subtracted(loop), mat::polymer);
+    // The raised side panel and its moulded seam.
+    const QPainterPath panel = Kit::rounded({ { 10, 30 }, { 160, 29 }, { 174, 36 }, { 176, 44 },
+                                                { 156, 50 }, { 92, 46 }, { 64, 40 }, { 12, 40 } },
+        4);
+    k.fill(panel, mat::polymerGrey);
+    k.bevel(panel, 1.2);
+    k.outline(panel, 0.7);
+    k.stipple(panel, 21, 30);
     k.trigger({ 112, 50 }, 10);
-    k.groove({ 6, 40 }, { 176, 40 }, 0.5);
     k.checker(Kit::poly({ { 60, 44 }, { 74, 44 }, { 66, 58 }, { 58, 58 } }), 2.4, 50);
     k.slot(Kit::box(120, 30, 20, 5, 1));
 

@@ -1,7 +1,8 @@
 // Scout: a light bolt-action rifle: grey synthetic stock with a smooth sporter grip, the
 // bipod folded into the tip of the fore-end, the box magazine ahead of the trigger guard,
 // a short fluted barrel, a round bolt knob and a slim, long-eye-relief scope mounted
-// forward over the action.
+// far forward, ahead of the action, leaving the wrist and the bolt clear: with the slim
+// solid stock, the Scout's outline beside the AWP's thumbhole stock and big scope.
 #include "catalog.h"
 
 QUORVANE_PLATE(scout, 261, sizing::span())
@@ -21,6 +22,11 @@ QUORVANE_PLATE(scout, 261, sizing::span())
             { 62, 22 },
             { 80, 24 },
             { 150, 25 },
+            // Fore-end tip holding the folded bipod.
+            { 180, 26 },
+            { 187, 32 },
+            { 185, 42 },
+            { 176, 46 },
             { 150, 46 },
             { 128, 48 },
             { 94, 50 },
@@ -40,10 +46,8 @@ QUORVANE_PLATE(scout, 261, sizing::span())
     k.checker(Kit::poly({ { 72, 52 }, { 88, 52 }, { 84, 64 }, { 74, 64 } }), 2.4, 60);
     k.groove({ 100, 38 }, { 146, 37 }, 0.4);
     k.groove({ 10, 40 }, { 56, 40 }, 0.3);
-    // Bipod folded into the tip of the fore-end, its release button on the side.
-    const QPainterPath bipod = Kit::rounded(
-        { { 150, 25 }, { 180, 26 }, { 187, 32 }, { 185, 42 }, { 176, 46 }, { 150, 46 } }, 3);
-    k.part(bipod, mat::polymer);
+    // Bipod folded into the tip of the fore-end: the seam of its legs and the release button.
+    k.groove({ 150, 27 }, { 150, 45 }, 0.5);
     k.groove({ 153, 36 }, { 183, 36 }, 0.6);
     k.part(Kit::ellipse({ 156, 36 }, 2.2, 2.2), mat::steel, Shade::Dome);
     k.swivel({ 170, 46 }, 2.3);
@@ -64,9 +68,9 @@ QUORVANE_PLATE(scout, 261, sizing::span())
     k.part(Kit::rounded({ { 82, 28 }, { 88, 28 }, { 84, 44 }, { 80, 44 } }, 1), mat::steel);
     k.part(Kit::ellipse({ 81, 47 }, 5, 4.6), mat::steel, Shade::Dome);
 
-    // Slim scout scope mounted forward on a rail.
-    k.rail(96, 140, 17, 4);
-    k.scopeRing(106, 8, 7, 18, 5);
-    k.scopeRing(132, 8, 7, 18, 5);
-    k.scope(92, 176, 8, 7, 9, 9.5, mat::blued, 0.8);
+    // Slim scout scope mounted far forward on a rail over the barrel.
+    k.rail(120, 176, 17, 4);
+    k.scopeRing(130, 8, 7, 18, 5);
+    k.scopeRing(166, 8, 7, 18, 5);
+    k.scope(116, 212, 8, 7, 9, 9.5, mat::blued, 0.8);
 }

@@ -1,13 +1,17 @@
-// SG550: semi-automatic sniper rifle: a thumbhole stock whose butt plate stands off on its
-// adjusting rods, a cheek rest on a post, the see-through magazine with its rounds, a
-// heavy barrel, the bipod folded forward under the handguard, and a long scope in tall
-// rings on the receiver's rail.
+// SG550: semi-automatic sniper rifle, long and low: a thumbhole stock whose butt plate
+// stands off on its adjusting rods, a cheek rest, a steel trigger guard, the see-through
+// magazine with its rounds, a long heavy barrel with its muzzle brake, the bipod standing
+// on its legs under the handguard, and a long scope in tall rings on the receiver's rail.
+// The bipod and the long barrel set it apart from the short SG552.
 #include "catalog.h"
 
 QUORVANE_PLATE(sg550, 195, sizing::span())
 {
-    k.tube(156, 242, 34, 7.5);
-    k.muzzleBrake(236, 254, 34, 10);
+    k.tube(156, 318, 34, 8.5);
+    k.muzzleBrake(312, 330, 34, 11);
+    // Bipod on its legs, hinged under the front of the handguard; the far leg is in shade.
+    k.bipodLeg({ 190, 48 }, { 206, 104 }, 4);
+    k.part(Kit::box(184, 44, 12, 8, 1.5), mat::blued);
     k.tube(150, 186, 25, 6);
     k.part(Kit::box(184, 20, 6, 20, 1), mat::blued);
 
@@ -39,10 +43,10 @@ QUORVANE_PLATE(sg550, 195, sizing::span())
     k.part(Kit::box(34, 6, 5, 10, 1), mat::steel);
     k.part(Kit::rounded({ { 16, 4 }, { 54, 6 }, { 56, 11 }, { 16, 10 } }, 2.5), mat::polymerGrey);
 
-    k.guard(Kit::rounded({ { 84, 44 }, { 108, 44 }, { 104, 60 }, { 86, 60 } }, 3),
-        Kit::rounded({ { 87, 45 }, { 104, 45 }, { 101, 57 }, { 88, 57 } }, 3), mat::polymer);
+    k.guard(Kit::rounded({ { 80, 44 }, { 114, 44 }, { 112, 70 }, { 84, 70 } }, 5),
+        Kit::rounded({ { 89, 45 }, { 106, 45 }, { 104, 61 }, { 91, 61 } }, 4), mat::steel);
     k.trigger({ 95, 46 }, 9);
-    k.curvedMag({ 108, 45 }, { 125, 45 }, 40, 8, mat::glassSmoke, 0);
+    k.curvedMag({ 116, 45 }, { 133, 45 }, 40, 8, mat::glassSmoke, 0);
 
     const QPainterPath receiver = Kit::rounded(
         { { 66, 24 }, { 70, 18 }, { 146, 18 }, { 148, 24 }, { 148, 46 }, { 66, 46 } }, 2.5);
@@ -57,7 +61,7 @@ QUORVANE_PLATE(sg550, 195, sizing::span())
     k.part(hand, mat::polymer);
     for (double x = 152; x <= 176; x += 6)
         k.slot(Kit::box(x, 28, 3.5, 12, 1.5));
-    k.foldedBipod(160, 214, 48, 4);
+    k.bipodLeg({ 194, 48 }, { 216, 104 }, 4.5);
 
     // Long scope in tall rings on the rail.
     k.rail(72, 146, 13, 5);

@@ -1,9 +1,11 @@
 // SG552: a short carbine: the skeleton stock that folds on its hinge at the receiver, a
 // short handguard and barrel with the front sight on the gas block, the see-through
-// magazine with its rounds, and a small, low scope on a one-piece mount; no bipod.
+// magazine with its rounds, and a small, low scope on a one-piece mount; no bipod. At
+// 730 mm it is far shorter than the SG550, and is drawn so beside it: at 0.2 px a
+// millimetre, where the SG550 (1130 mm) spans its narrower plate at 0.16.
 #include "catalog.h"
 
-QUORVANE_PLATE(sg552, 209, sizing::span())
+QUORVANE_PLATE(sg552, 209, (Sizing{ 0.2, 730 }))
 {
     k.tube(150, 186, 32, 6);
     k.flashHider(182, 198, 32, 7.5);

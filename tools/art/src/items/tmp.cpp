@@ -1,10 +1,12 @@
 // TMP: small boxy machine pistol with a vertical foregrip, magazine in the pistol grip,
-// railed top and threaded muzzle.
+// railed top, and the suppressor it always carries in the game (weapon_tmp.cpp: IsSilenced()
+// is always true), a long, fat tube screwed onto the muzzle. The body is drawn in units of
+// 1.6 mm; the suppressor makes the whole about 420 mm long.
 #include "catalog.h"
 
-QUORVANE_PLATE(tmp, 261, sizing::machinePistol(282))
+QUORVANE_PLATE(tmp, 261, sizing::machinePistol(420))
 {
-    k.threaded(168, 182, 26, 7);
+    k.silencer(164, 260, 27, 22);
     // Magazine running down through the grip.
     k.straightMag({ 44, 60 }, { 60, 60 }, 62, -9, mat::blued);
 

@@ -1,14 +1,13 @@
 // USP .45 Tactical: black polymer frame with the long accessory rail under the slide, the
 // big squared trigger guard and the control lever at the back of the frame; a spur hammer
-// and the threaded barrel standing proud of the slide. Its silencer lies in front of it as
-// a loose accessory. Drawn in millimetres.
+// and the threaded barrel standing proud of the slide, with its silencer screwed on: the
+// long tube ahead of the slide is what tells the USP from the other dark pistols. With it
+// the pistol is too long for its plate at the pistols' scale, so it spans the plate.
+// Drawn in millimetres.
 #include "catalog.h"
 
-QUORVANE_PLATE(usp, 261, sizing::pistol(240))
+QUORVANE_PLATE(usp, 261, sizing::span())
 {
-    // Silencer, lying on the table in front of the grip, its thread towards the gun.
-    k.looseSilencer({ 86, 106 }, 128, 34, -3);
-
     k.hammer({ 2, 30 }, 26, false);
 
     const QPainterPath frame = Kit::rounded(
@@ -60,5 +59,5 @@ QUORVANE_PLATE(usp, 261, sizing::pistol(240))
     k.frontPost(184, 0, 6, 5);
     // Threaded barrel standing proud of the slide.
     k.tube(193, 200, 15, 13);
-    k.threaded(200, 216, 15, 11);
+    k.silencer(198, 318, 15, 32);
 }

@@ -1,6 +1,7 @@
 // XM1014: semi-automatic shotgun: the butt slides on a long tube with its row of
 // adjustment holes, the ghost-ring rear sight sits in a tall protective block on the
-// railed receiver, and a short plain fore-end covers the magazine tube.
+// railed receiver, a pistol grip hangs below it, and a short plain fore-end covers the
+// magazine tube. The open stock and the grip are its outline beside the M3's solid one.
 #include "catalog.h"
 
 QUORVANE_PLATE(xm1014, 261, sizing::span())
