@@ -5,6 +5,7 @@
 #   smoke.sh PROGRAM OUTPUT_DIR [LAUNCHER]
 # LAUNCHER runs the program (wine, for the Windows build).
 set -euo pipefail
+shopt -s inherit_errexit
 program=$1
 out=$2
 launcher=${3:-}
