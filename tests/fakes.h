@@ -75,7 +75,9 @@ struct FakeClipboard : platform::Clipboard
 struct FakeShell : platform::Shell
 {
     QList<QUrl> opened;
+    int quits = 0;
     void openUrl(const QUrl &url) override { opened.append(url); }
+    void quit() override { ++quits; }
 };
 
 // Real files, in a directory of the test's choosing.

@@ -72,7 +72,8 @@ private slots:
     void everyTextFits();
     void aboutBoxIsSingle();
     void aboutLinkOpensMailAndCloses();
-    void exitClosesAboutBox();
+    void exitQuitsAndClosesAboutBox_data();
+    void exitQuitsAndClosesAboutBox();
 };
 
 void TestWindow::startState()
@@ -482,12 +483,25 @@ void TestWindow::aboutLinkOpensMailAndCloses()
     QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
 }
 
-void TestWindow::exitClosesAboutBox()
+void TestWindow::exitQuitsAndClosesAboutBox_data()
 {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("menu-exit") << true;
+    QTest::newRow("window-manager-close") << false;
+}
+
+void TestWindow::exitQuitsAndClosesAboutBox()
+{
+    QFETCH(bool, fromMenu);
     WindowFixture f;
     f.action("ab1")->trigger();
     QVERIFY(f.window.findChild<QWidget *>("Form2")->isVisible());
-    f.action("exit")->trigger();
+    QCOMPARE(f.shell.quits, 0);
+    if (fromMenu)
+        f.action("exit")->trigger();
+    else
+        QVERIFY(f.window.close());
+    QCOMPARE(f.shell.quits, 1);
     QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
 }
 

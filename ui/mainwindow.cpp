@@ -4,7 +4,7 @@
 #include "controls.h"
 #include "export/exports.h"
 #include "model/buykey.h"
-#include "platform/qtservices.h"
+#include "platform/services.h"
 #include "sectionpage.h"
 
 #include <QCloseEvent>
@@ -303,7 +303,7 @@ void MainWindow::exitProgram()
 {
     if (m_about)
         m_about->close();
-    platform::endProgram();
+    m_services.shell.quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
