@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTextDocumentFragment>
 #include <QUrlQuery>
@@ -45,6 +47,37 @@ bool textFits(const QLabel *label, QString *why)
                .arg(box.width())
                .arg(box.height());
     return fits;
+}
+
+// Whether a check box's or radio button's caption fits beside its
+// indicator, laid out as the selectors lay it out: the classic desktop's
+// indicator (no larger than the box), a gap of a third of it plus a pixel,
+// and the caption wrapped in the rest of the box.
+bool captionFits(const QAbstractButton *button, QString *why)
+{
+    static const std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("Windows")));
+    const bool radio = qobject_cast<const QRadioButton *>(button);
+    const int natural = classic->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+    const int side = std::min({ natural, button->width(), button->height() });
+    const QRect box = button->rect().adjusted(side + side / 3 + 1, 0, 0, 0);
+    const QRect used = button->fontMetrics().boundingRect(
+        box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, button->text());
+    *why = QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+               .arg(button->objectName(), button->text())
+               .arg(used.width())
+               .arg(used.height())
+               .arg(box.width())
+               .arg(box.height());
+    return box.contains(used);
+}
+
+bool isRadio(Section section)
+{
+    return std::find_if(ui::kSections.begin(), ui::kSections.end(),
+               [section](const ui::SectionRow &row) { return row.section == section; })
+               ->selectors
+        == ui::SelectorKind::Radio;
 }
 
 } // namespace
@@ -395,15 +428,11 @@ void TestWindow::everyTextFits()
     // The About box is the window's child: its labels are among these.
     const QList<QLabel *> labels = f.window.findChildren<QLabel *>();
 
-    // Summary lines: every caption the model can write there.
-    model::Purchase all;
-    for (const char *control : { "Check3", "Check4", "Check5", "Check6", "Check7" })
-        all.setCheck(QString::fromLatin1(control), model::CheckState::Ticked);
+    // Summary lines: every caption a selector writes there. Ticked boxes
+    // stay ticked, so that the grenade lines show with the rest.
     QStringList failures;
-    for (const char *option : { "Option3", "Option2", "Option4", "Option5", "Option6", "Option7",
-             "Option12", "Option11", "Option10", "Option17", "Option18", "Option20", "Option27",
-             "Option28", "Option25", "Option26" }) {
-        all.selectOption(QString::fromLatin1(option));
+    model::Purchase all;
+    const auto checkSummary = [&] {
         for (int i = 0; i < model::kSummaryLineCount; ++i) {
             auto *line = f.find<QLabel>(kSummaryLabels[i]);
             line->setText(all.summary().captions[i]);
@@ -411,7 +440,42 @@ void TestWindow::everyTextFits()
             if (!textFits(line, &why))
                 failures.append(why);
         }
+    };
+    for (const ui::ItemRow &item : ui::kItems) {
+        if (isRadio(item.section))
+            QVERIFY2(all.selectOption(item.selector), qPrintable(item.selector.toString()));
+        else
+            QVERIFY2(all.setCheck(item.selector, model::CheckState::Ticked),
+                qPrintable(item.selector.toString()));
+        checkSummary();
     }
+    for (const ui::QuantityRow &row : ui::kQuantityButtons) {
+        QVERIFY2(all.selectOption(row.name), qPrintable(row.name.toString()));
+        checkSummary();
+    }
+
+    // Selectors with a caption of their own: the ammunition boxes and the
+    // flashbang quantity buttons, and no others.
+    QStringList captioned;
+    for (const ui::SectionRow &section : ui::kSections) {
+        if (!section.ammoBox.isEmpty())
+            captioned.append(section.ammoBox.toString());
+    }
+    for (const ui::QuantityRow &row : ui::kQuantityButtons)
+        captioned.append(row.name.toString());
+    for (const QString &name : captioned) {
+        auto *button = f.find<QAbstractButton>(name);
+        QVERIFY2(button && !button->text().isEmpty(), qPrintable(name));
+        QString why;
+        if (!captionFits(button, &why))
+            failures.append(why);
+    }
+    for (const QAbstractButton *button : f.window.findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<const QPushButton *>(button) && !button->text().isEmpty()
+            && !captioned.contains(button->objectName()))
+            failures.append(button->objectName() + " has a caption no table gives");
+    }
+
     f.find<QLabel>("Label61")->setText("ENTER");
 
     for (QLabel *label : labels) {
