@@ -35,11 +35,13 @@ window=$(quorvane_wait_for_window Quorvane)
 [ -n "$window" ] || { echo "FAIL: no window titled Quorvane appeared"; exit 1; }
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
-# The client area is the window's lower 564 x 468 pixels, under the menu
-# bar. A page shows in a viewport 437 x 405 pixels large at (102, 14) in
-# it, beside its scroll bar.
-client_x=$X
-client_y=$((Y + HEIGHT - 468))
+# The client area is 564 x 468 pixels at the bottom of the window, under
+# the menu bar and inside the frame, which is as wide on every side (Wine
+# draws one; on Linux there is none). A page shows in a viewport 437 x 405
+# pixels large at (102, 14) in it, beside its scroll bar.
+frame=$(((WIDTH - 564) / 2))
+client_x=$((X + frame))
+client_y=$((Y + HEIGHT - frame - 468))
 view_x=$((client_x + 102))
 view_y=$((client_y + 14))
 view_width=437
