@@ -198,7 +198,7 @@ void QtShell::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
-void endProgram()
+void QtShell::quit()
 {
     QCoreApplication::quit();
 }

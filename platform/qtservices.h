@@ -44,9 +44,7 @@ class QtShell : public Shell
 {
 public:
     void openUrl(const QUrl &url) override;
+    void quit() override;
 };
-
-// Ends the program at once: the event loop stops and every window goes.
-void endProgram();
 
 } // namespace platform

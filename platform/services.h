@@ -70,6 +70,8 @@ public:
     virtual ~Shell() = default;
     // Hands the URL to whatever the user's system registers for it; returns at once.
     virtual void openUrl(const QUrl &url) = 0;
+    // Ends the program: the event loop stops and every window goes.
+    virtual void quit() = 0;
 };
 
 } // namespace platform

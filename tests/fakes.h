@@ -94,7 +94,9 @@ struct FakeClipboard : platform::Clipboard
 struct FakeShell : platform::Shell
 {
     QList<QUrl> opened;
+    int quits = 0;
     void openUrl(const QUrl &url) override { opened.append(url); }
+    void quit() override { ++quits; }
 };
 
 // Real files, with the program's and the documents folder of the test's

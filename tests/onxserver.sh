@@ -3,6 +3,7 @@
 # what it measures on the screen is what the window system shows.
 #   onxserver.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
+shopt -s inherit_errexit
 
 for tool in Xvfb xauth; do
     command -v "$tool" >/dev/null || { echo "missing $tool (script/test installs it)"; exit 1; }

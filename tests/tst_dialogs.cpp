@@ -4,18 +4,194 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers the next modal box from inside its event loop, where a failed
+// check would leave the test waiting for a box nobody closes. Instead, a
+// box that does not open within a few seconds, opens as another kind or
+// stays open after its answer is reported by outcome(), and whatever modal
+// box is still open then is closed.
+template <typename Box> class NextBox
+{
+public:
+    explicit NextBox(std::function<void(Box *)> answer)
+    {
+        QTimer::singleShot(0, &m_context, [this, answer] { handle(answer); });
+    }
+
+    // Waits until the box has been dealt with; empty when it opened, was a
+    // Box and closed on its answer, otherwise what went wrong.
+    QString outcome()
+    {
+        if (!QTest::qWaitFor([this] { return m_done; }, kPatience))
+            return QStringLiteral("no box was looked for");
+        return m_problem;
+    }
+
+private:
+    static constexpr int kPatience = 5000; // ms
+
+    void handle(const std::function<void(Box *)> &answer)
+    {
+        QPointer<QWidget> modal;
+        const bool opened = QTest::qWaitFor(
+            [&modal] { return !(modal = QApplication::activeModalWidget()).isNull(); }, kPatience);
+        if (!opened) {
+            m_problem = QStringLiteral("no modal box opened");
+        } else if (QPointer<Box> box = qobject_cast<Box *>(modal.data())) {
+            answer(box);
+            if (!QTest::qWaitFor([&box] { return !box || !box->isVisible(); }, kPatience))
+                m_problem = QStringLiteral("the box stayed open after its answer");
+        } else {
+            m_problem = QStringLiteral("a %1 opened, not a %2")
+                            .arg(QLatin1String(modal->metaObject()->className()),
+                                QLatin1String(Box::staticMetaObject.className()));
+        }
+        closeLeftovers();
+        m_done = true;
+    }
+
+    static void closeLeftovers()
+    {
+        for (int i = 0; i < 10; ++i) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    }
+
+    QObject m_context; // ends the pending look when the test has gone on
+    bool m_done = false;
+    QString m_problem;
+};
+
+QStringList captions(const QList<QAbstractButton *> &buttons)
+{
+    QStringList result;
+    for (const QAbstractButton *button : buttons)
+        result.append(button->text());
+    result.sort();
+    return result;
+}
+
+} // namespace
 
 class TestDialogs : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void message_data();
+    void message();
+    void askText_data();
+    void askText();
     void choiceKeys_data();
     void choiceKeys();
 };
+
+void TestDialogs::message_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("boxIcon");
+
+    // The program's texts break lines with a lone CR; markup shows as typed.
+    QTest::newRow("error-cr-breaks-line")
+        << int(platform::MessageIcon::Critical) << "Ошибка записи\r<b>F5</b> не сохранена"
+        << "Ошибка записи\n<b>F5</b> не сохранена" << int(QMessageBox::Critical);
+    QTest::newRow("information-crlf-is-one-break")
+        << int(platform::MessageIcon::Information) << "Бинд скопирован\r\nв буфер обмена"
+        << "Бинд скопирован\nв буфер обмена" << int(QMessageBox::Information);
+}
+
+void TestDialogs::message()
+{
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, boxIcon);
+
+    QString title;
+    QString boxText;
+    Qt::TextFormat format = Qt::RichText;
+    QMessageBox::Icon iconShown = QMessageBox::NoIcon;
+    QStringList buttons;
+    NextBox<QMessageBox> next([&](QMessageBox *box) {
+        title = box->windowTitle();
+        boxText = box->text();
+        format = box->textFormat();
+        iconShown = box->icon();
+        buttons = captions(box->buttons());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    platform::QtDialogs().showMessage("Создание бинда", text, platform::MessageIcon(icon));
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(title, "Создание бинда");
+    QCOMPARE(boxText, shown);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(int(iconShown), boxIcon);
+    QCOMPARE(buttons, QStringList{ "ОК" });
+}
+
+void TestDialogs::askText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("return-gives-the-text") << "F5" << int(Qt::Key_Return) << "F5";
+    QTest::newRow("escape-gives-empty-text") << "F5" << int(Qt::Key_Escape) << "";
+    QTest::newRow("nothing-typed") << "" << int(Qt::Key_Return) << "";
+}
+
+void TestDialogs::askText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, answer);
+
+    QString title;
+    QString prompt;
+    QString offered;
+    QStringList buttons;
+    NextBox<QInputDialog> next([&](QInputDialog *box) {
+        title = box->windowTitle();
+        prompt = box->labelText();
+        auto *edit = box->findChild<QLineEdit *>();
+        offered = edit ? edit->text() : QStringLiteral("(no line to type in)");
+        buttons = captions(box->findChildren<QAbstractButton *>());
+        if (edit)
+            QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit ? static_cast<QWidget *>(edit) : box, Qt::Key(key));
+    });
+    const QString result =
+        platform::QtDialogs().askText("Назначение кнопки", "Первая строка\rвторая строка");
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(title, "Назначение кнопки");
+    QCOMPARE(prompt, "Первая строка\nвторая строка");
+    QCOMPARE(offered, QString());
+    QCOMPARE(buttons, (QStringList{ "ОК", "Отмена" }));
+    QCOMPARE(result, answer);
+}
 
 void TestDialogs::choiceKeys_data()
 {
@@ -39,23 +215,23 @@ void TestDialogs::choiceKeys()
 
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
-    QStringList captions;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    QStringList shown;
+    NextBox<QMessageBox> next([&](QMessageBox *box) {
         icon = box->icon();
         text = box->text();
-        for (const QAbstractButton *button : box->buttons())
-            captions.append(button->text());
+        shown = captions(box->buttons());
         QTest::keyClick(box, Qt::Key(key));
     });
-    platform::QtDialogs dialogs;
-    QCOMPARE(dialogs.askChoice("Проверка клавиши", "<b>А5</b>\rВторая строка", buttons), pressed);
+    const int result =
+        platform::QtDialogs().askChoice("Проверка клавиши", "<b>А5</b>\rВторая строка", buttons);
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(result, pressed);
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(text, "<b>А5</b>\nВторая строка");
-    captions.sort();
     buttons.sort();
-    QCOMPARE(captions, buttons);
+    QCOMPARE(shown, buttons);
 }
 
 QUORVANE_WIDGET_TEST_MAIN(TestDialogs)

@@ -3,7 +3,9 @@
 // keys, and both exports. After every step an oracle that knows only what the
 // widgets show works out the bind line and the summary and compares.
 //
-//   QUORVANE_MONKEY_SEED     seed of the walk (default: a new one, printed)
+//   QUORVANE_MONKEY_SEED     seed of the walk: a number, or "random" for a new
+//                            one; by default always the same walk. Printed
+//                            either way.
 //   QUORVANE_MONKEY_ACTIONS  number of steps (default 3000)
 #include "export/exports.h"
 #include "ui/layout.h"
@@ -201,9 +203,16 @@ private slots:
 
 void TestMonkey::randomWalk()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("QUORVANE_MONKEY_SEED")
-        ? quint32(qEnvironmentVariableIntValue("QUORVANE_MONKEY_SEED"))
-        : QRandomGenerator::global()->generate();
+    // One fixed walk unless another is asked for, so that every run of the
+    // suite takes the same steps.
+    quint32 seed = 18;
+    if (const QString asked = qEnvironmentVariable("QUORVANE_MONKEY_SEED"); !asked.isEmpty()) {
+        bool number = false;
+        seed = asked == QLatin1String("random") ? QRandomGenerator::global()->generate()
+                                                : asked.toUInt(&number);
+        QVERIFY2(number || asked == QLatin1String("random"),
+            "QUORVANE_MONKEY_SEED is neither a number nor \"random\"");
+    }
     const int steps = qEnvironmentVariableIsSet("QUORVANE_MONKEY_ACTIONS")
         ? qEnvironmentVariableIntValue("QUORVANE_MONKEY_ACTIONS")
         : 3000;

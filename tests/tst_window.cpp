@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTextDocumentFragment>
 #include <QUrlQuery>
@@ -49,6 +51,29 @@ bool textFits(const QLabel *label, QString *why)
     return fits;
 }
 
+// Whether a check box's or radio button's caption fits beside its
+// indicator, laid out as the selectors lay it out: the classic desktop's
+// indicator (no larger than the box), a gap of a third of it plus a pixel,
+// and the caption wrapped in the rest of the box.
+bool captionFits(const QAbstractButton *button, QString *why)
+{
+    static const std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("Windows")));
+    const bool radio = qobject_cast<const QRadioButton *>(button);
+    const int natural = classic->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+    const int side = std::min({ natural, button->width(), button->height() });
+    const QRect box = button->rect().adjusted(side + side / 3 + 1, 0, 0, 0);
+    const QRect used = button->fontMetrics().boundingRect(
+        box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, button->text());
+    *why = QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+               .arg(button->objectName(), button->text())
+               .arg(used.width())
+               .arg(used.height())
+               .arg(box.width())
+               .arg(box.height());
+    return box.contains(used);
+}
+
 } // namespace
 
 class TestWindow : public QObject
@@ -75,7 +100,8 @@ private slots:
     void everyTextFits();
     void aboutBoxIsSingle();
     void aboutLinkOpensMailAndCloses();
-    void exitClosesAboutBox();
+    void exitQuitsAndClosesAboutBox_data();
+    void exitQuitsAndClosesAboutBox();
 };
 
 void TestWindow::startState()
@@ -465,6 +491,29 @@ void TestWindow::everyTextFits()
     QCOMPARE(total->text(), "Итого: $10\u00A0000");
     if (QString why; !textFits(total, &why))
         failures.append(why);
+
+    // Selectors with a caption of their own: the ammunition boxes and the
+    // flashbang quantity buttons, and no others.
+    QStringList captioned;
+    for (const ui::SectionRow &section : ui::kSections) {
+        if (!section.ammoBox.isEmpty())
+            captioned.append(section.ammoBox.toString());
+    }
+    for (const ui::QuantityRow &row : ui::kQuantityButtons)
+        captioned.append(row.name.toString());
+    for (const QString &name : captioned) {
+        auto *button = f.find<QAbstractButton>(name);
+        QVERIFY2(button && !button->text().isEmpty(), qPrintable(name));
+        QString why;
+        if (!captionFits(button, &why))
+            failures.append(why);
+    }
+    for (const QAbstractButton *button : f.window.findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<const QPushButton *>(button) && !button->text().isEmpty()
+            && !captioned.contains(button->objectName()))
+            failures.append(button->objectName() + " has a caption no table gives");
+    }
+
     f.find<QLabel>("Label61")->setText("ENTER");
 
     for (QLabel *label : labels) {
@@ -536,12 +585,25 @@ void TestWindow::aboutLinkOpensMailAndCloses()
     QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
 }
 
-void TestWindow::exitClosesAboutBox()
+void TestWindow::exitQuitsAndClosesAboutBox_data()
 {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("menu-exit") << true;
+    QTest::newRow("window-manager-close") << false;
+}
+
+void TestWindow::exitQuitsAndClosesAboutBox()
+{
+    QFETCH(bool, fromMenu);
     WindowFixture f;
     f.action("ab1")->trigger();
     QVERIFY(f.window.findChild<QWidget *>("Form2")->isVisible());
-    f.action("exit")->trigger();
+    QCOMPARE(f.shell.quits, 0);
+    if (fromMenu)
+        f.action("exit")->trigger();
+    else
+        QVERIFY(f.window.close());
+    QCOMPARE(f.shell.quits, 1);
     QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
 }
 

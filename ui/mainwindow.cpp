@@ -5,7 +5,7 @@
 #include "export/buykey.h"
 #include "export/exports.h"
 #include "model/price.h"
-#include "platform/qtservices.h"
+#include "platform/services.h"
 #include "prices.h"
 #include "sectionpage.h"
 
@@ -317,7 +317,7 @@ void MainWindow::exitProgram()
 {
     if (m_about)
         m_about->close();
-    platform::endProgram();
+    m_services.shell.quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -10,7 +10,7 @@
 // the target, and that the wrapped text fits its description box in PT Sans
 // Regular at 11 px.
 //
-// Usage: QT_QPA_PLATFORM=offscreen textfit [--lines] [DIR]
+// Usage: textfit [--lines] [DIR]
 //   DIR      folder with the <item>.txt files (default: the repository's
 //            assets/descriptions)
 //   --lines  also print every text as it wraps in its box
@@ -173,6 +173,11 @@ void printWrapped(const QStringList &paragraphs, const QFont &font, int width)
 
 int main(int argc, char **argv)
 {
+    // Only fonts are measured here, no window is shown: the offscreen
+    // platform serves unless another is asked for, also where there is no
+    // display at all.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QGuiApplication app(argc, argv);
 
     QString dirPath = QStringLiteral(TEXTFIT_DEFAULT_DIR);
