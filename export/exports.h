@@ -5,7 +5,7 @@
 // file. It reaches the desktop only through platform's interfaces.
 #pragma once
 
-#include "model/buykey.h"
+#include "buykey.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,11 +18,13 @@ class TextFiles;
 
 namespace exporting {
 
+// Both stop, touching nothing, when nothing is picked or when the player
+// cancels the prompt for a missing key.
 void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::Clipboard &clipboard, const model::KeySetHandler &keySet);
+    KeyPrompt &prompt, platform::Clipboard &clipboard, const KeySetHandler &keySet);
 
 void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::TextFiles &files, const model::KeySetHandler &keySet);
+    KeyPrompt &prompt, platform::TextFiles &files, const KeySetHandler &keySet);
 
 // The instruction file's name, in the program's directory.
 QString bindFileName();

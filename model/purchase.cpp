@@ -21,7 +21,6 @@ template <typename Rules> auto findRule(const Rules &rules, QStringView control)
 void Purchase::initialize()
 {
     m_selection = PurchaseSelection{};
-    m_selection.pistol = QStringLiteral("buy usp;buy glock;");
     m_summary.captions.fill(kBlankCaption);
     m_quantityGroupVisible = false;
     m_selectedQuantityButton = {};

@@ -20,20 +20,24 @@ private slots:
 void TestDialogs::choiceKeys_data()
 {
     QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("escape");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("pressed");
 
     const QStringList three = { "Назначить F5", "Оставить как есть", "Отмена" };
-    const QStringList two = { "Оставить как есть", "Отмена" };
-    QTest::newRow("return-presses-first") << three << int(Qt::Key_Return) << 0;
-    QTest::newRow("escape-presses-last") << three << int(Qt::Key_Escape) << 2;
-    QTest::newRow("two-return-presses-first") << two << int(Qt::Key_Return) << 0;
-    QTest::newRow("two-escape-presses-last") << two << int(Qt::Key_Escape) << 1;
+    const QStringList taken = { "Выбрать другую", "Всё равно назначить" };
+    const QStringList one = { "ОК" };
+    QTest::newRow("return-presses-first") << three << 2 << int(Qt::Key_Return) << 0;
+    QTest::newRow("escape-presses-last") << three << 2 << int(Qt::Key_Escape) << 2;
+    QTest::newRow("taken-return-chooses-other") << taken << 0 << int(Qt::Key_Return) << 0;
+    QTest::newRow("taken-escape-chooses-other") << taken << 0 << int(Qt::Key_Escape) << 0;
+    QTest::newRow("one-button-escape") << one << 0 << int(Qt::Key_Escape) << 0;
 }
 
 void TestDialogs::choiceKeys()
 {
     QFETCH(QStringList, buttons);
+    QFETCH(int, escape);
     QFETCH(int, key);
     QFETCH(int, pressed);
 
@@ -50,7 +54,8 @@ void TestDialogs::choiceKeys()
         QTest::keyClick(box, Qt::Key(key));
     });
     platform::QtDialogs dialogs;
-    QCOMPARE(dialogs.askChoice("Проверка клавиши", "<b>А5</b>\rВторая строка", buttons), pressed);
+    QCOMPARE(dialogs.askChoice("Проверка клавиши", "<b>А5</b>\rВторая строка", buttons, escape),
+        pressed);
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(text, "<b>А5</b>\nВторая строка");
     captions.sort();

@@ -73,6 +73,8 @@ class TestExports : public QObject
 private slots:
     void clipboardWithKey();
     void clipboardWithoutKey();
+    void exportStops_data();
+    void exportStops();
     void fileBytesMatchGolden();
     void windows1251_data();
     void windows1251();
@@ -92,10 +94,10 @@ void TestExports::clipboardWithKey()
     FakeClipboard clipboard;
 
     for (int run = 0; run < 2; ++run)
-        exporting::copyBindToClipboard(purchase.selection(), dialogs, clipboard, {});
+        exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
 
     QCOMPARE(clipboard.operations, (QStringList{ "clear", "set", "clear", "set" }));
-    QCOMPARE(clipboard.text, R"(bind "F5" "buy ak47;buy usp;buy glock;")");
+    QCOMPARE(clipboard.text, R"(bind "F5" "buy ak47;")");
     QCOMPARE(dialogs.titles(), (QStringList{ "Создание бинда", "Создание бинда" }));
     QCOMPARE(dialogs.calls.first().text, kClipboardConfirmation);
     QCOMPARE(dialogs.calls.first().icon, platform::MessageIcon::Information);
@@ -104,20 +106,77 @@ void TestExports::clipboardWithKey()
 void TestExports::clipboardWithoutKey()
 {
     model::Purchase purchase;
+    purchase.selectOption(u"Option4");
     FakeDialogs dialogs;
     dialogs.answers = { QStringLiteral("F9") };
     FakeClipboard clipboard;
-    exporting::copyBindToClipboard(purchase.selection(), dialogs, clipboard, {});
+    exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
 
     QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
-    QCOMPARE(clipboard.text, R"(bind "F9" "buy usp;buy glock;")");
+    QCOMPARE(clipboard.text, R"(bind "F9" "buy deagle;")");
+}
 
-    // Cancelling the prompt still exports, with the key left empty.
-    model::Purchase cancelled;
-    FakeDialogs cancelling;
-    exporting::copyBindToClipboard(cancelled.selection(), cancelling, clipboard, {});
-    QCOMPARE(cancelling.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
-    QCOMPARE(clipboard.text, R"(bind "" "buy usp;buy glock;")");
+// Nothing to export: nothing picked, or the prompt for the missing key
+// cancelled. The clipboard, the file and the key stay as they were, and no
+// box reports a success.
+void TestExports::exportStops_data()
+{
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("titles");
+
+    const QStringList asked = { "Ошибка", "Назначение кнопки" };
+    QTest::newRow("nothing-picked")
+        << false << "F5" << QStringList() << QStringList{ "Нечего покупать" };
+    QTest::newRow("nothing-picked-no-key-asks-nothing")
+        << false << "" << QStringList{ "F5" } << QStringList{ "Нечего покупать" };
+    QTest::newRow("prompt-cancelled") << true << "" << QStringList() << asked;
+    QTest::newRow("prompt-left-empty") << true << "" << QStringList{ "" } << asked;
+    QTest::newRow("reserved-key-then-cancel")
+        << true << "" << QStringList{ "ESCAPE" }
+        << asked + QStringList{ "Клавиша недоступна", "Назначение кнопки" };
+}
+
+void TestExports::exportStops()
+{
+    QFETCH(bool, picked);
+    QFETCH(QString, key);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, titles);
+
+    const QByteArray earlier = "earlier file\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(exporting::bindFileName());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    FilesIn files(dir.path());
+    FakeClipboard clipboard;
+    for (const bool toFile : { false, true }) {
+        model::Purchase purchase;
+        purchase.selection().key = key;
+        if (picked)
+            purchase.setCheck(u"Check4", model::CheckState::Ticked);
+        FakeDialogs dialogs;
+        dialogs.answers = answers;
+        if (toFile)
+            exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+        else
+            exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
+
+        QCOMPARE(dialogs.titles(), titles);
+        QCOMPARE(purchase.selection().key, key);
+        if (!picked) {
+            const FakeDialogs::Call &box = dialogs.calls.first();
+            QCOMPARE(box.icon, platform::MessageIcon::Information);
+            QCOMPARE(box.text, "Отметь хотя бы один предмет, и бинд купит его.");
+        }
+    }
+    QVERIFY(clipboard.operations.isEmpty());
+    QCOMPARE(readFile(path), earlier);
 }
 
 void TestExports::fileBytesMatchGolden()
@@ -172,15 +231,16 @@ void TestExports::saveWritesFileAndConfirms()
     QTemporaryDir dir;
     FilesIn files(dir.path());
     model::Purchase purchase;
+    purchase.selectOption(u"Option2");
     FakeDialogs dialogs;
     dialogs.answers = { QStringLiteral("F5") };
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     QCOMPARE(
         dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Сохранение бинда в txt" }));
     QCOMPARE(dialogs.calls.last().text, "\rФайл txt с биндом сохранен рядом с программой.");
     const QString path = dir.filePath("Бинд покупки выбранного оружия.txt");
-    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy usp;buy glock;")"));
+    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy glock;")"));
     // Only the file itself: no temporary file left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -193,13 +253,12 @@ void TestExports::saveTwiceKeepsSecond()
     purchase.selection().key = QStringLiteral("F5");
     purchase.selectOption(u"Option19");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
     purchase.selectOption(u"Option18");
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     const QString path = dir.filePath(exporting::bindFileName());
-    QCOMPARE(
-        readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy scout;buy usp;buy glock;")"));
+    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy scout;")"));
 }
 
 void TestExports::saveFailures_data()
@@ -249,8 +308,9 @@ void TestExports::saveFailures()
     FilesIn files(programDir);
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F5");
+    purchase.selectOption(u"Option27");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
     const FakeDialogs::Call &error = dialogs.calls.first();
@@ -278,8 +338,9 @@ void TestExports::saveRefusesUnencodableKey()
     }
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F\U0001F600");
+    purchase.selectOption(u"Option27");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
     QCOMPARE(readFile(dir.filePath(exporting::bindFileName())), earlier);

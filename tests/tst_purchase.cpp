@@ -77,13 +77,11 @@ void TestPurchase::startState()
     p.initialize();
 
     const PurchaseSelection &s = p.selection();
-    QCOMPARE(s.pistol, "buy usp;buy glock;");
     QVERIFY(s.key.isEmpty());
-    for (const QString &slot : kSlots) {
-        if (slot != "pistol")
-            QVERIFY2(slotValue(s, slot).isEmpty(), qPrintable(slot));
-    }
-    // Five spaces, not empty, even though the pistol slot holds a fragment.
+    // No pistol either: each team keeps the one it starts with.
+    for (const QString &slot : kSlots)
+        QVERIFY2(slotValue(s, slot).isEmpty(), qPrintable(slot));
+    // Five spaces, not empty.
     for (const QString &line : p.summary().captions)
         QCOMPARE(line, kBlank);
     QVERIFY(!p.isQuantityGroupVisible());
@@ -282,24 +280,22 @@ void TestPurchase::bindLine_data()
     QTest::addColumn<QStringList>("checks");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("nothing-picked")
-        << "F7" << QStringList() << QStringList() << R"(bind "F7" "buy usp;buy glock;")";
+    QTest::newRow("nothing-picked") << "F7" << QStringList() << QStringList() << R"(bind "F7" "")";
     QTest::newRow("primary-before-pistol-then-ammo-and-armour")
         << "F5" << QStringList{ "Option14", "Option28" } << QStringList{ "Check1" }
-        << R"(bind "F5" "buy ak47;buy usp;buy glock;buy primammo;buy vesthelm;")";
+        << R"(bind "F5" "buy ak47;buy primammo;buy vesthelm;")";
     QTest::newRow("two-flashbangs-between-ammo-and-he")
         << "x" << QStringList{ "Option26" } << QStringList{ "Check2", "Check4", "Check1" }
-        << R"(bind "x" "buy usp;buy glock;buy primammo;buy secammo;)"
+        << R"(bind "x" "buy primammo;buy secammo;)"
            R"(buy flashbang;buy flashbang;buy hegrenade;")";
     QTest::newRow("every-slot")
         << "MOUSE4" << QStringList{ "Option19", "Option4", "Option27" }
         << QStringList{ "Check7", "Check6", "Check5", "Check4", "Check3", "Check2", "Check1" }
         << R"(bind "MOUSE4" "buy awp;buy deagle;buy primammo;buy secammo;buy flashbang;)"
            R"(buy hegrenade;buy smokegrenade;buy nvgs;buy defuser;buy vest;")";
-    QTest::newRow("empty-key") << "" << QStringList() << QStringList()
-                               << R"(bind "" "buy usp;buy glock;")";
+    QTest::newRow("empty-key") << "" << QStringList() << QStringList() << R"(bind "" "")";
     QTest::newRow("key-kept-verbatim")
-        << " a b " << QStringList() << QStringList() << R"(bind " a b " "buy usp;buy glock;")";
+        << " a b " << QStringList() << QStringList() << R"(bind " a b " "")";
 }
 
 void TestPurchase::bindLine()

@@ -3,7 +3,6 @@
 #include "aboutbox.h"
 #include "controls.h"
 #include "export/exports.h"
-#include "model/buykey.h"
 #include "platform/qtservices.h"
 #include "sectionpage.h"
 
@@ -275,19 +274,20 @@ void MainWindow::keySet(const QString &key)
 
 void MainWindow::promptBuyKey()
 {
-    model::promptBuyKey(m_purchase.selection(), m_services.dialogs, m_keySet);
+    exporting::promptBuyKey(
+        m_purchase.selection(), m_services.dialogs, m_services.keyPrompt, m_keySet);
 }
 
 void MainWindow::copyBindToClipboard()
 {
-    exporting::copyBindToClipboard(
-        m_purchase.selection(), m_services.dialogs, m_services.clipboard, m_keySet);
+    exporting::copyBindToClipboard(m_purchase.selection(), m_services.dialogs, m_services.keyPrompt,
+        m_services.clipboard, m_keySet);
 }
 
 void MainWindow::saveBindToFile()
 {
-    exporting::saveBindToFile(
-        m_purchase.selection(), m_services.dialogs, m_services.files, m_keySet);
+    exporting::saveBindToFile(m_purchase.selection(), m_services.dialogs, m_services.keyPrompt,
+        m_services.files, m_keySet);
 }
 
 void MainWindow::showAbout()

@@ -7,8 +7,8 @@
 // platform services it is given.
 #pragma once
 
+#include "export/buykey.h"
 #include "layout.h"
-#include "model/buykey.h"
 #include "model/purchase.h"
 
 #include <QMainWindow>
@@ -38,6 +38,7 @@ struct Services
     platform::Clipboard &clipboard;
     platform::TextFiles &files;
     platform::Shell &shell;
+    exporting::KeyPrompt &keyPrompt;
 };
 
 class MainWindow : public QMainWindow
@@ -85,7 +86,7 @@ private:
     void keySet(const QString &key);
 
     Services m_services;
-    const model::KeySetHandler m_keySet;
+    const exporting::KeySetHandler m_keySet;
     model::Purchase m_purchase;
 
     std::array<SectionWidgets, kSections.size()> m_sections;
