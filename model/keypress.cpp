@@ -92,6 +92,7 @@ constexpr auto kKeyRows = std::to_array<KeyRow>({
     {u"F9",            Qt::Key_F9,           false,  75, 0x043},
     {u"F10",           Qt::Key_F10,          false,  76, 0x044},
     {u"NUMLOCK",       Qt::Key_NumLock,      false,  77, 0x145},
+    {u"NUMLOCK",       Qt::Key_NumLock,      kPad,   77, 0x145},
     {u"SCROLLLOCK",    Qt::Key_ScrollLock,   false,  78, 0x046},
     {u"KP_HOME",       Qt::Key_Home,         kPad,   79, 0x047},
     {u"KP_HOME",       Qt::Key_7,            kPad,   79, 0x047},

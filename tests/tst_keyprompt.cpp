@@ -101,7 +101,11 @@ void TestKeyPrompt::looksAsBefore()
     QCOMPARE(p.button("cancelButton")->text(), "Отмена");
     QVERIFY(p.button("okButton")->isDefault());
     QCOMPARE(p.status(), QString());
-    p.listen();
+    // Return on the button starts listening as Space does (listen()).
+    QTest::keyClick(p.dialog.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(p.dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY(p.dialog.isListening());
+    QVERIFY(p.dialog.isVisible());
     QCOMPARE(p.status(), "Нажми клавишу или кнопку мыши…");
     // Typing a name still works: the field is an ordinary one.
     QCOMPARE(p.field()->text(), "old");
