@@ -9,9 +9,12 @@ class QString;
 
 namespace model {
 
+// As the engine's key handling treats them (engine/keys.cpp and
+// engine/host.cpp in the game's code).
 enum class ReservedKey {
     None,
-    // The engine binds ESCAPE to its menu command whatever the config says.
+    // A bind on ESCAPE is stored as the menu command whatever it says, and
+    // the key also opens the game menu.
     Menu,
     // ` opens the console: a bind on it takes away the way to undo the bind.
     Console,
