@@ -111,10 +111,10 @@ void KeyPromptDialog::startListening()
     m_status->setText(QStringLiteral("Нажми клавишу или кнопку мыши…"));
 }
 
-void KeyPromptDialog::stopListening(const QString &status)
+void KeyPromptDialog::stopListening()
 {
     m_listening = false;
-    m_status->setText(status);
+    m_status->clear();
 }
 
 void KeyPromptDialog::take(const QString &name)
@@ -124,7 +124,7 @@ void KeyPromptDialog::take(const QString &name)
         return;
     }
     m_field->setText(name);
-    stopListening(QString());
+    stopListening();
     // Return now confirms what was pressed.
     m_okButton->setFocus();
 }
@@ -162,7 +162,7 @@ bool KeyPromptDialog::eventFilter(QObject *watched, QEvent *event)
         const QString name = model::pressedKeyName(keyPress(*key));
         // Escape leaves the field as it was.
         if (key->key() == Qt::Key_Escape || name == u"ESCAPE")
-            stopListening(QString());
+            stopListening();
         else
             take(name);
         return true;

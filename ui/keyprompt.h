@@ -30,7 +30,7 @@ protected:
 
 private:
     void startListening();
-    void stopListening(const QString &status);
+    void stopListening();
     // Fills in the game's name for what was pressed, or says there is none.
     void take(const QString &name);
     bool listensTo(QObject *watched) const;
