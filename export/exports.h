@@ -1,8 +1,9 @@
 // The two commands that deliver the bind line: to the clipboard and to a
 // text file with instructions beside the program.
 //
-// This folder owns the texts of the confirmations and the bytes of the
-// file. It reaches the desktop only through platform's interfaces.
+// This folder owns the texts of the confirmations, the key checks and the
+// bytes of the file. It reaches the desktop only through platform's
+// interfaces and the key prompt's (buykey.h).
 #pragma once
 
 #include "buykey.h"
