@@ -21,11 +21,14 @@ namespace {
 constexpr int kWarmUp = 20;
 constexpr int kSamples = 500;
 
-struct SilentDialogs : platform::Dialogs
+struct SilentDialogs : platform::Dialogs, exporting::KeyPrompt
 {
     void showMessage(const QString &, const QString &, platform::MessageIcon) override { }
-    QString askText(const QString &, const QString &) override { return QString(); }
-    int askChoice(const QString &, const QString &, const QStringList &) override { return 0; }
+    std::optional<QString> askKey(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    int askChoice(const QString &, const QString &, const QStringList &, int) override { return 0; }
     bool offerAction(
         const QString &, const QString &, platform::MessageIcon, const QString &) override
     {
@@ -86,10 +89,10 @@ int main(int argc, char *argv[])
     FilesIn files(directory.path());
     const exporting::KeySetHandler keySet = [](const QString &) {};
 
-    const bench::Figures copied =
-        timeRuns([&] { exporting::copyBindToClipboard(selection, dialogs, clipboard, keySet); });
+    const bench::Figures copied = timeRuns(
+        [&] { exporting::copyBindToClipboard(selection, dialogs, dialogs, clipboard, keySet); });
     const bench::Figures saved =
-        timeRuns([&] { exporting::saveBindToFile(selection, dialogs, files, keySet); });
+        timeRuns([&] { exporting::saveBindToFile(selection, dialogs, dialogs, files, keySet); });
     if (!QFile::exists(QDir(directory.path()).filePath(exporting::bindFileName()))) {
         std::fputs("quorvane_bench_exports: the file export wrote nothing\n", stderr);
         return 1;

@@ -1,5 +1,6 @@
 #include "buykey.h"
 
+#include "model/gamekeys.h"
 #include "model/keynames.h"
 #include "model/purchase.h"
 #include "platform/services.h"
@@ -7,7 +8,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <optional>
 
 namespace exporting {
 
@@ -19,6 +19,13 @@ QString keyPrompt()
 {
     return QString(85, u' ') + QStringLiteral("Введите желаемую кнопку.") + QString(34, u' ')
         + QStringLiteral("Можно также Enter, F7 и т.д.");
+}
+
+// Keys no default control of the game's sits on.
+QString freeKeys()
+{
+    return QStringLiteral("Свободны, например: F5–F8, цифровой блок, MOUSE4, MOUSE5, "
+                          "INS, HOME, PGUP, DEL, END, PGDN.");
 }
 
 // The key as the check box names it: a name this long is no key's anyway, and
@@ -34,13 +41,22 @@ QString shownKey(const QString &key)
     return key.left(cut) + u'…';
 }
 
-// The game ignores a bind to a key name it does not know, without a word to
-// the player. Asks what to do: take the name most likely meant, keep the key
-// as typed, or cancel (no value).
+// A quotation mark would close the key's quoted field early and turn the
+// rest of the console line into commands of the user's making; a line break
+// would split the line, in the console and in the text file.
+bool isUnusable(const QString &answer)
+{
+    return std::any_of(answer.cbegin(), answer.cend(),
+        [](QChar c) { return c == u'"' || c.category() == QChar::Other_Control; });
+}
+
+// The game does not bind a key name it does not know. Asks what to do: take
+// the name most likely meant, keep the key as typed, or cancel (no value).
 std::optional<QString> checkUnknownKey(const QString &typed, platform::Dialogs &dialogs)
 {
     const QString likely = model::likelyKeyName(typed);
-    QString text = QStringLiteral("Игра не знает клавишу «%1», и бинд на неё молча не сработает.")
+    QString text = QStringLiteral("Игра не знает клавишу «%1»: консоль ответит на бинд одной "
+                                  "строкой, а в игре клавиша ничего не купит.")
                        .arg(shownKey(typed));
     QStringList buttons;
     if (likely.isEmpty()) {
@@ -52,7 +68,8 @@ std::optional<QString> checkUnknownKey(const QString &typed, platform::Dialogs &
     buttons.append(QStringLiteral("Оставить как есть"));
     buttons.append(QStringLiteral("Отмена"));
 
-    const int pressed = dialogs.askChoice(QStringLiteral("Проверка клавиши"), text, buttons);
+    const int pressed =
+        dialogs.askChoice(QStringLiteral("Проверка клавиши"), text, buttons, buttons.size() - 1);
     if (!likely.isEmpty() && pressed == 0)
         return likely;
     if (pressed == buttons.size() - 2)
@@ -60,43 +77,105 @@ std::optional<QString> checkUnknownKey(const QString &typed, platform::Dialogs &
     return std::nullopt;
 }
 
-} // namespace
-
-void promptBuyKey(
-    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet)
+// A key the game keeps for itself: says why and refuses it.
+bool refuseReservedKey(const QString &key, platform::Dialogs &dialogs)
 {
-    QString answer = dialogs.askText(QStringLiteral("Назначение кнопки"), keyPrompt());
-    // A quotation mark would close the key's quoted field early and turn the
-    // rest of the console line into commands of the user's making; a line
-    // break would split the line, in the console and in the text file.
-    const bool unusable = std::any_of(answer.cbegin(), answer.cend(),
-        [](QChar c) { return c == u'"' || c.category() == QChar::Other_Control; });
-    if (unusable) {
-        dialogs.showMessage(kErrorTitle,
-            QStringLiteral("\rНазвание кнопки не может содержать кавычки, переводы строки "
-                           "и другие управляющие символы!"),
-            platform::MessageIcon::Critical);
-        return;
+    QString reason;
+    switch (model::reservedKey(key)) {
+    case model::ReservedKey::None:
+        return false;
+    case model::ReservedKey::Menu:
+        reason = QStringLiteral("Esc игра оставляет за меню: бинд на неё не сработает.");
+        break;
+    case model::ReservedKey::Console:
+        reason = QStringLiteral("` открывает консоль: бинд на неё отнимет консоль.");
+        break;
     }
-    if (!answer.isEmpty() && !model::isGameKeyName(answer)) {
-        const std::optional<QString> checked = checkUnknownKey(answer, dialogs);
-        if (!checked)
-            return;
-        answer = *checked;
-    }
-    selection.key = answer;
-    if (keySet)
-        keySet(selection.key);
+    dialogs.askChoice(QStringLiteral("Клавиша недоступна"), reason + u'\r' + freeKeys(),
+        { QStringLiteral("ОК") }, 0);
+    return true;
 }
 
-void ensureBuyKey(
-    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet)
+// A default control of the game's: says what the player would lose. Returns
+// whether he takes the key all the same.
+bool acceptTakenKey(const QString &key, platform::Dialogs &dialogs)
+{
+    const model::KeyControl *control = model::defaultControl(key);
+    if (!control)
+        return true;
+    const QString text = QStringLiteral("В игре %1 — %2. Бинд покупки заменит %3.")
+                             .arg(control->shown, control->control, control->pronoun);
+    const QStringList buttons = { QStringLiteral("Выбрать другую"),
+        QStringLiteral("Всё равно назначить") };
+    return dialogs.askChoice(
+               QStringLiteral("Клавиша занята"), text + u'\r' + freeKeys(), buttons, 0)
+        == 1;
+}
+
+enum class Verdict { Store, AskAgain, Stop };
+
+// Checks the prompt's answer and settles the key to store in `key`.
+Verdict checkAnswer(const QString &answer, platform::Dialogs &dialogs, QString &key)
+{
+    if (isUnusable(answer)) {
+        dialogs.showMessage(kErrorTitle,
+            QStringLiteral("\rНазвание кнопки не может содержать кавычки, а также переводы "
+                           "строки и другие управляющие символы!"),
+            platform::MessageIcon::Critical);
+        return Verdict::Stop;
+    }
+    key = answer;
+    if (answer.isEmpty())
+        return Verdict::Store;
+    // Spaces around a known name and a ";" after it are slips, not part of it.
+    if (const QString typed = model::typedKeyName(answer); !typed.isEmpty()) {
+        key = typed;
+    } else {
+        const std::optional<QString> checked = checkUnknownKey(answer, dialogs);
+        if (!checked)
+            return Verdict::Stop;
+        key = *checked;
+    }
+    const QString spelling = model::gameKeySpelling(key);
+    if (refuseReservedKey(spelling, dialogs) || !acceptTakenKey(spelling, dialogs))
+        return Verdict::AskAgain;
+    return Verdict::Store;
+}
+
+} // namespace
+
+bool promptBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
+    KeyPrompt &prompt, const KeySetHandler &keySet)
+{
+    for (;;) {
+        const std::optional<QString> answer =
+            prompt.askKey(QStringLiteral("Назначение кнопки"), keyPrompt());
+        if (!answer)
+            return false;
+        QString key;
+        switch (checkAnswer(*answer, dialogs, key)) {
+        case Verdict::Stop:
+            return false;
+        case Verdict::AskAgain:
+            continue;
+        case Verdict::Store:
+            break;
+        }
+        selection.key = key;
+        if (keySet)
+            keySet(selection.key);
+        return true;
+    }
+}
+
+bool ensureBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
+    KeyPrompt &prompt, const KeySetHandler &keySet)
 {
     if (!selection.key.isEmpty())
-        return;
+        return true;
     dialogs.showMessage(kErrorTitle, QStringLiteral("\rНе назначена кнопка покупки!"),
         platform::MessageIcon::Critical);
-    promptBuyKey(selection, dialogs, keySet);
+    return promptBuyKey(selection, dialogs, prompt, keySet) && !selection.key.isEmpty();
 }
 
 } // namespace exporting

@@ -1,11 +1,14 @@
-// Naming the buy key: the prompt behind "назначить", which warns of a name the
-// game does not know, and the check that both exports make before they
-// compose the line.
+// Naming the buy key: the prompt behind "назначить", the checks of the name
+// it gets, and the check that both exports make before they compose the line.
+//
+// The prompt itself is the window's (ui/keyprompt.h); this folder sees it
+// only through KeyPrompt, so tests answer it from a script.
 #pragma once
 
-#include <functional>
+#include <QString>
 
-class QString;
+#include <functional>
+#include <optional>
 
 namespace platform {
 class Dialogs;
@@ -17,12 +20,25 @@ struct PurchaseSelection;
 
 namespace exporting {
 
+class KeyPrompt
+{
+public:
+    virtual ~KeyPrompt() = default;
+    // Modal: asks for the key's name, with an empty field. Returns what the
+    // field holds on OK (empty text too), nothing on Cancel.
+    virtual std::optional<QString> askKey(const QString &title, const QString &prompt) = 0;
+};
+
 // Called with the key after the prompt has stored it.
 using KeySetHandler = std::function<void(const QString &key)>;
 
-void promptBuyKey(
-    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
-void ensureBuyKey(
-    model::PurchaseSelection &selection, platform::Dialogs &dialogs, const KeySetHandler &keySet);
+// Returns whether a key was stored; on Cancel the key set before stays.
+bool promptBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
+    KeyPrompt &prompt, const KeySetHandler &keySet);
+
+// Returns whether there is a key to export with, asking for one when there
+// is none yet.
+bool ensureBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
+    KeyPrompt &prompt, const KeySetHandler &keySet);
 
 } // namespace exporting

@@ -9,10 +9,29 @@
 
 namespace exporting {
 
-void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::Clipboard &clipboard, const KeySetHandler &keySet)
+namespace {
+
+// With nothing picked the line would bind the key to an empty list of
+// commands. Says so when that is the case.
+bool refuseEmptyBind(const model::PurchaseSelection &selection, platform::Dialogs &dialogs)
 {
-    ensureBuyKey(selection, dialogs, keySet);
+    model::PurchaseSelection nothing;
+    nothing.key = selection.key;
+    if (model::composeBindLine(selection) != model::composeBindLine(nothing))
+        return false;
+    dialogs.showMessage(QStringLiteral("Нечего покупать"),
+        QStringLiteral("Отметь хотя бы один предмет, и бинд купит его."),
+        platform::MessageIcon::Information);
+    return true;
+}
+
+} // namespace
+
+void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
+    KeyPrompt &prompt, platform::Clipboard &clipboard, const KeySetHandler &keySet)
+{
+    if (refuseEmptyBind(selection, dialogs) || !ensureBuyKey(selection, dialogs, prompt, keySet))
+        return;
     clipboard.clear();
     clipboard.setText(model::composeBindLine(selection));
     dialogs.showMessage(QStringLiteral("Создание бинда"),
@@ -69,9 +88,10 @@ QByteArray bindFileBytes(const QString &bindLine)
 }
 
 void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::TextFiles &files, const KeySetHandler &keySet)
+    KeyPrompt &prompt, platform::TextFiles &files, const KeySetHandler &keySet)
 {
-    ensureBuyKey(selection, dialogs, keySet);
+    if (refuseEmptyBind(selection, dialogs) || !ensureBuyKey(selection, dialogs, prompt, keySet))
+        return;
     const QString path = QDir(files.programDirectory()).filePath(bindFileName());
     const QString nativePath = QDir::toNativeSeparators(path);
     const QString error = QStringLiteral("Ошибка");

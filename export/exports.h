@@ -1,8 +1,9 @@
 // The two commands that deliver the bind line: to the clipboard and to a
 // text file with instructions beside the program.
 //
-// This folder owns the texts of the confirmations and the bytes of the
-// file. It reaches the desktop only through platform's interfaces.
+// This folder owns the texts of the confirmations, the key checks and the
+// bytes of the file. It reaches the desktop only through platform's
+// interfaces and the key prompt's (buykey.h).
 #pragma once
 
 #include "buykey.h"
@@ -18,11 +19,13 @@ class TextFiles;
 
 namespace exporting {
 
+// Both stop, touching nothing, when nothing is picked or when the player
+// cancels the prompt for a missing key.
 void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::Clipboard &clipboard, const exporting::KeySetHandler &keySet);
+    KeyPrompt &prompt, platform::Clipboard &clipboard, const KeySetHandler &keySet);
 
 void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    platform::TextFiles &files, const exporting::KeySetHandler &keySet);
+    KeyPrompt &prompt, platform::TextFiles &files, const KeySetHandler &keySet);
 
 // The instruction file's name, in the program's directory.
 QString bindFileName();

@@ -1,5 +1,7 @@
 #include "keynames.h"
 
+#include "gamekeys.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -41,9 +43,31 @@ struct NumberedKeys
 
 // clang-format off
 constexpr auto kNumberedKeys = std::to_array<NumberedKeys>({
-    {.prefix = u"F",     .last = 12},
-    {.prefix = u"MOUSE", .last = 5},
-    {.prefix = u"JOY",   .last = 32},
+    {u"F",     12},
+    {u"MOUSE", 5},
+    {u"JOY",   32},
+});
+
+// What players write in front of a family's number: "Ф5" with the Russian
+// layout on, "Mouse Button 4", "кнопка мыши 5".
+struct NumberPrefix
+{
+    QStringView typed;
+    QStringView prefix;
+};
+
+constexpr auto kNumberPrefixes = std::to_array<NumberPrefix>({
+    {u"F",            u"F"},
+    {u"Ф",            u"F"},
+    {u"Mouse",        u"MOUSE"},
+    {u"Mouse Button", u"MOUSE"},
+    {u"Button",       u"MOUSE"},
+    {u"MB",           u"MOUSE"},
+    {u"Мышь",         u"MOUSE"},
+    {u"Мышка",        u"MOUSE"},
+    {u"Кнопка мыши",  u"MOUSE"},
+    {u"Кнопка мышки", u"MOUSE"},
+    {u"Joy",          u"JOY"},
 });
 // clang-format on
 
@@ -57,18 +81,20 @@ struct LayoutRow
 
 // clang-format off
 constexpr auto kLayoutRows = std::to_array<LayoutRow>({
-    {.russian = u"ё",            .latin = u"`"},
-    {.russian = u"йцукенгшщзхъ", .latin = u"qwertyuiop[]"},
-    {.russian = u"фывапролджэ",  .latin = u"asdfghjkl;'"},
-    {.russian = u"ячсмитьбю",    .latin = u"zxcvbnm,."},
+    {u"ё",            u"`"},
+    {u"йцукенгшщзхъ", u"qwertyuiop[]"},
+    {u"фывапролджэ",  u"asdfghjkl;'"},
+    {u"ячсмитьбю",    u"zxcvbnm,."},
 });
 // clang-format on
 static_assert(std::all_of(kLayoutRows.begin(), kLayoutRows.end(),
     [](const LayoutRow &row) { return row.russian.size() == row.latin.size(); }));
 
 // What players write for a key, in English and in Russian. Case, spaces and
-// underscores do not count: "Page Up" also stands for "pageup" and "PAGE_UP".
-// The game's own names already match that way ("Mouse 4", "Caps Lock").
+// underscores do not count, nor ё against е: "Page Up" also stands for
+// "pageup" and "PAGE_UP", "Колёсико" for "колесико". The game's own names
+// already match that way ("Mouse 4", "Caps Lock"). ESCAPE and ` have none:
+// the game keeps both for itself.
 struct KeyAlias
 {
     QStringView typed;
@@ -77,130 +103,194 @@ struct KeyAlias
 
 // clang-format off
 constexpr auto kKeyAliases = std::to_array<KeyAlias>({
-    {.typed = u"Esc",              .key = u"ESCAPE"},
-    {.typed = u"Return",           .key = u"ENTER"},
-    {.typed = u"Spacebar",         .key = u"SPACE"},
-    {.typed = u"Insert",           .key = u"INS"},
-    {.typed = u"Delete",           .key = u"DEL"},
-    {.typed = u"Page Up",          .key = u"PGUP"},
-    {.typed = u"Page Down",        .key = u"PGDN"},
-    {.typed = u"PgDown",           .key = u"PGDN"},
-    {.typed = u"Up",               .key = u"UPARROW"},
-    {.typed = u"Down",             .key = u"DOWNARROW"},
-    {.typed = u"Left",             .key = u"LEFTARROW"},
-    {.typed = u"Right",            .key = u"RIGHTARROW"},
-    {.typed = u"Control",          .key = u"CTRL"},
-    {.typed = u"Left Ctrl",        .key = u"CTRL"},
-    {.typed = u"LCtrl",            .key = u"CTRL"},
-    {.typed = u"Right Ctrl",       .key = u"RCTRL"},
-    {.typed = u"Left Shift",       .key = u"SHIFT"},
-    {.typed = u"LShift",           .key = u"SHIFT"},
-    {.typed = u"Right Shift",      .key = u"RSHIFT"},
-    {.typed = u"Left Alt",         .key = u"ALT"},
-    {.typed = u"LAlt",             .key = u"ALT"},
-    {.typed = u"Right Alt",        .key = u"RALT"},
-    {.typed = u"AltGr",            .key = u"RALT"},
-    {.typed = u"Win",              .key = u"LWIN"},
-    {.typed = u"Windows",          .key = u"LWIN"},
-    {.typed = u"Menu",             .key = u"APP"},
-    {.typed = u"Caps",             .key = u"CAPSLOCK"},
-    {.typed = u"ScrLk",            .key = u"SCROLLLOCK"},
-    {.typed = u"Break",            .key = u"PAUSE"},
-    {.typed = u"Pause Break",      .key = u"PAUSE"},
-    {.typed = u"Tilde",            .key = u"`"},
-    {.typed = u"~",                .key = u"`"},
-    {.typed = u";",                .key = u"SEMICOLON"},
-    {.typed = u"LMB",              .key = u"MOUSE1"},
-    {.typed = u"RMB",              .key = u"MOUSE2"},
-    {.typed = u"MMB",              .key = u"MOUSE3"},
-    {.typed = u"MB3",              .key = u"MOUSE3"},
-    {.typed = u"MB4",              .key = u"MOUSE4"},
-    {.typed = u"MB5",              .key = u"MOUSE5"},
-    {.typed = u"Wheel Up",         .key = u"MWHEELUP"},
-    {.typed = u"Wheel Down",       .key = u"MWHEELDOWN"},
-    {.typed = u"Mouse Wheel Up",   .key = u"MWHEELUP"},
-    {.typed = u"Mouse Wheel Down", .key = u"MWHEELDOWN"},
-    {.typed = u"Scroll Up",        .key = u"MWHEELUP"},
-    {.typed = u"Scroll Down",      .key = u"MWHEELDOWN"},
-    {.typed = u"Пробел",           .key = u"SPACE"},
-    {.typed = u"Ввод",             .key = u"ENTER"},
-    {.typed = u"Энтер",            .key = u"ENTER"},
-    {.typed = u"Таб",              .key = u"TAB"},
-    {.typed = u"Шифт",             .key = u"SHIFT"},
-    {.typed = u"Ктрл",             .key = u"CTRL"},
-    {.typed = u"Контрол",          .key = u"CTRL"},
-    {.typed = u"Альт",             .key = u"ALT"},
-    {.typed = u"Капс",             .key = u"CAPSLOCK"},
-    {.typed = u"Капслок",          .key = u"CAPSLOCK"},
-    {.typed = u"Эск",              .key = u"ESCAPE"},
-    {.typed = u"Эскейп",           .key = u"ESCAPE"},
-    {.typed = u"Бэкспейс",         .key = u"BACKSPACE"},
-    {.typed = u"Вверх",            .key = u"UPARROW"},
-    {.typed = u"Вниз",             .key = u"DOWNARROW"},
-    {.typed = u"Влево",            .key = u"LEFTARROW"},
-    {.typed = u"Вправо",           .key = u"RIGHTARROW"},
-    {.typed = u"Стрелка вверх",    .key = u"UPARROW"},
-    {.typed = u"Стрелка вниз",     .key = u"DOWNARROW"},
-    {.typed = u"Стрелка влево",    .key = u"LEFTARROW"},
-    {.typed = u"Стрелка вправо",   .key = u"RIGHTARROW"},
-    {.typed = u"Пауза",            .key = u"PAUSE"},
-    {.typed = u"Тильда",           .key = u"`"},
-    {.typed = u"ЛКМ",              .key = u"MOUSE1"},
-    {.typed = u"ПКМ",              .key = u"MOUSE2"},
-    {.typed = u"СКМ",              .key = u"MOUSE3"},
-    {.typed = u"Мышь 4",           .key = u"MOUSE4"},
-    {.typed = u"Мышь 5",           .key = u"MOUSE5"},
-    {.typed = u"Колесо вверх",     .key = u"MWHEELUP"},
-    {.typed = u"Колесо вниз",      .key = u"MWHEELDOWN"},
-    {.typed = u"Колёсико вверх",   .key = u"MWHEELUP"},
-    {.typed = u"Колёсико вниз",    .key = u"MWHEELDOWN"},
+    {u"Return",              u"ENTER"},
+    {u"Spacebar",            u"SPACE"},
+    {u"Insert",              u"INS"},
+    {u"Delete",              u"DEL"},
+    {u"Page Up",             u"PGUP"},
+    {u"Page Down",           u"PGDN"},
+    {u"PgDown",              u"PGDN"},
+    {u"Up",                  u"UPARROW"},
+    {u"Down",                u"DOWNARROW"},
+    {u"Left",                u"LEFTARROW"},
+    {u"Right",               u"RIGHTARROW"},
+    {u"Control",             u"CTRL"},
+    {u"AltGr",               u"RALT"},
+    {u"Win",                 u"LWIN"},
+    {u"Windows",             u"LWIN"},
+    {u"Menu",                u"APP"},
+    {u"Caps",                u"CAPSLOCK"},
+    {u"NumLk",               u"NUMLOCK"},
+    {u"ScrLk",               u"SCROLLLOCK"},
+    {u"Break",               u"PAUSE"},
+    {u"Pause Break",         u"PAUSE"},
+    {u";",                   u"SEMICOLON"},
+    {u"LMB",                 u"MOUSE1"},
+    {u"RMB",                 u"MOUSE2"},
+    {u"MMB",                 u"MOUSE3"},
+    {u"XButton1",            u"MOUSE4"},
+    {u"XButton2",            u"MOUSE5"},
+    {u"Wheel Up",            u"MWHEELUP"},
+    {u"Wheel Down",          u"MWHEELDOWN"},
+    {u"Mouse Wheel Up",      u"MWHEELUP"},
+    {u"Mouse Wheel Down",    u"MWHEELDOWN"},
+    {u"Scroll Up",           u"MWHEELUP"},
+    {u"Scroll Down",         u"MWHEELDOWN"},
+    {u"Пробел",              u"SPACE"},
+    {u"Ввод",                u"ENTER"},
+    {u"Энтер",               u"ENTER"},
+    {u"Ентер",               u"ENTER"},
+    {u"Таб",                 u"TAB"},
+    {u"Шифт",                u"SHIFT"},
+    {u"Ктрл",                u"CTRL"},
+    {u"Контрол",             u"CTRL"},
+    {u"Альт",                u"ALT"},
+    {u"Вин",                 u"LWIN"},
+    {u"Капс",                u"CAPSLOCK"},
+    {u"Капслок",             u"CAPSLOCK"},
+    {u"Нумлок",              u"NUMLOCK"},
+    {u"Бэкспейс",            u"BACKSPACE"},
+    {u"Бекспейс",            u"BACKSPACE"},
+    {u"Инсерт",              u"INS"},
+    {u"Делит",               u"DEL"},
+    {u"Хоум",                u"HOME"},
+    {u"Энд",                 u"END"},
+    {u"Вверх",               u"UPARROW"},
+    {u"Вниз",                u"DOWNARROW"},
+    {u"Влево",               u"LEFTARROW"},
+    {u"Вправо",              u"RIGHTARROW"},
+    {u"Стрелка вверх",       u"UPARROW"},
+    {u"Стрелка вниз",        u"DOWNARROW"},
+    {u"Стрелка влево",       u"LEFTARROW"},
+    {u"Стрелка вправо",      u"RIGHTARROW"},
+    {u"Пауза",               u"PAUSE"},
+    {u"ЛКМ",                 u"MOUSE1"},
+    {u"ПКМ",                 u"MOUSE2"},
+    {u"СКМ",                 u"MOUSE3"},
+    {u"Левая кнопка мыши",   u"MOUSE1"},
+    {u"Правая кнопка мыши",  u"MOUSE2"},
+    {u"Средняя кнопка мыши", u"MOUSE3"},
+    {u"Боковая кнопка мыши", u"MOUSE4"},
+    {u"Колесо вверх",        u"MWHEELUP"},
+    {u"Колесо вниз",         u"MWHEELDOWN"},
+    {u"Колесо мыши вверх",   u"MWHEELUP"},
+    {u"Колесо мыши вниз",    u"MWHEELDOWN"},
+    {u"Колёсико вверх",      u"MWHEELUP"},
+    {u"Колёсико вниз",       u"MWHEELDOWN"},
 });
 
-// The numeric pad: any of these words before a key of the pad ("Num 1",
-// "Numpad /", "KP_1"). With Num Lock on, Russian Windows types a comma on the
-// pad's Del key.
+// Left and right before a modifier ("Left Ctrl", "правый шифт", "RAlt").
+constexpr auto kLeftWords = std::to_array<QStringView>({
+    u"Left", u"L", u"Лев", u"Левый", u"Левая", u"Л",
+});
+constexpr auto kRightWords = std::to_array<QStringView>({
+    u"Right", u"R", u"Прав", u"Правый", u"Правая", u"П",
+});
+constexpr auto kSidedKeys = std::to_array<KeyAlias>({
+    {u"SHIFT", u"RSHIFT"},
+    {u"CTRL",  u"RCTRL"},
+    {u"ALT",   u"RALT"},
+    {u"LWIN",  u"RWIN"},
+});
+
+// The numeric pad: any of these words before a key ("Num 1", "Numpad /",
+// "Нум Энтер", "Num Home"), or a phrase after it ("Enter на цифровой
+// клавиатуре").
 constexpr auto kPadPrefixes = std::to_array<QStringView>({
-    u"Num", u"Numpad", u"Keypad", u"KP", u"Нум", u"Нампад",
+    u"Num", u"Numpad", u"Keypad", u"KP", u"Нум", u"Нампад", u"Нумпад",
+});
+constexpr auto kPadSuffixes = std::to_array<QStringView>({
+    u"на цифровой клавиатуре", u"на цифровом блоке", u"на нампаде", u"на нумпаде",
+    u"on numpad", u"on keypad", u"(numpad)",
 });
 
+// The keys of the pad by what is printed on them or what they are called;
+// with Num Lock on, Russian Windows types a comma on the pad's Del key.
 constexpr auto kPadKeys = std::to_array<KeyAlias>({
-    {.typed = u"0",     .key = u"KP_INS"},
-    {.typed = u"1",     .key = u"KP_END"},
-    {.typed = u"2",     .key = u"KP_DOWNARROW"},
-    {.typed = u"3",     .key = u"KP_PGDN"},
-    {.typed = u"4",     .key = u"KP_LEFTARROW"},
-    {.typed = u"5",     .key = u"KP_5"},
-    {.typed = u"6",     .key = u"KP_RIGHTARROW"},
-    {.typed = u"7",     .key = u"KP_HOME"},
-    {.typed = u"8",     .key = u"KP_UPARROW"},
-    {.typed = u"9",     .key = u"KP_PGUP"},
-    {.typed = u"/",     .key = u"KP_SLASH"},
-    {.typed = u"*",     .key = u"KP_MULTIPLY"},
-    {.typed = u"-",     .key = u"KP_MINUS"},
-    {.typed = u"+",     .key = u"KP_PLUS"},
-    {.typed = u"Enter", .key = u"KP_ENTER"},
-    {.typed = u"Ввод",  .key = u"KP_ENTER"},
-    {.typed = u".",     .key = u"KP_DEL"},
-    {.typed = u",",     .key = u"KP_DEL"},
-    {.typed = u"Del",   .key = u"KP_DEL"},
+    {u"0",         u"KP_INS"},
+    {u"1",         u"KP_END"},
+    {u"2",         u"KP_DOWNARROW"},
+    {u"3",         u"KP_PGDN"},
+    {u"4",         u"KP_LEFTARROW"},
+    {u"5",         u"KP_5"},
+    {u"6",         u"KP_RIGHTARROW"},
+    {u"7",         u"KP_HOME"},
+    {u"8",         u"KP_UPARROW"},
+    {u"9",         u"KP_PGUP"},
+    {u"/",         u"KP_SLASH"},
+    {u"Slash",     u"KP_SLASH"},
+    {u"Divide",    u"KP_SLASH"},
+    {u"Слеш",      u"KP_SLASH"},
+    {u"Слэш",      u"KP_SLASH"},
+    {u"*",         u"KP_MULTIPLY"},
+    {u"Multiply",  u"KP_MULTIPLY"},
+    {u"Star",      u"KP_MULTIPLY"},
+    {u"Asterisk",  u"KP_MULTIPLY"},
+    {u"Умножить",  u"KP_MULTIPLY"},
+    {u"Звёздочка", u"KP_MULTIPLY"},
+    {u"-",         u"KP_MINUS"},
+    {u"Minus",     u"KP_MINUS"},
+    {u"Subtract",  u"KP_MINUS"},
+    {u"Минус",     u"KP_MINUS"},
+    {u"+",         u"KP_PLUS"},
+    {u"Plus",      u"KP_PLUS"},
+    {u"Add",       u"KP_PLUS"},
+    {u"Плюс",      u"KP_PLUS"},
+    {u".",         u"KP_DEL"},
+    {u",",         u"KP_DEL"},
+    {u"Dot",       u"KP_DEL"},
+    {u"Period",    u"KP_DEL"},
+    {u"Decimal",   u"KP_DEL"},
+    {u"Точка",     u"KP_DEL"},
+    {u"Запятая",   u"KP_DEL"},
+});
+
+// A key of the pad by the name of the key it doubles, so that any name of
+// that key follows a pad word ("Num Ins", "Num Вниз").
+constexpr auto kPadCounterparts = std::to_array<KeyAlias>({
+    {u"INS",        u"KP_INS"},
+    {u"END",        u"KP_END"},
+    {u"DOWNARROW",  u"KP_DOWNARROW"},
+    {u"PGDN",       u"KP_PGDN"},
+    {u"LEFTARROW",  u"KP_LEFTARROW"},
+    {u"RIGHTARROW", u"KP_RIGHTARROW"},
+    {u"HOME",       u"KP_HOME"},
+    {u"UPARROW",    u"KP_UPARROW"},
+    {u"PGUP",       u"KP_PGUP"},
+    {u"DEL",        u"KP_DEL"},
+    {u"ENTER",      u"KP_ENTER"},
 });
 // clang-format on
 
-// The form in which aliases are compared.
+// Case as the console folds it: ASCII letters only.
+QString asciiLower(QStringView text)
+{
+    QString result = text.toString();
+    for (QChar &c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() - u'A' + u'a');
+    }
+    return result;
+}
+
+// The form in which what players write is compared.
 QString loose(QStringView text)
 {
     QString result;
     for (const QChar c : text) {
-        if (!c.isSpace() && c != u'_')
-            result += c.toLower();
+        if (c.isSpace() || c == u'_')
+            continue;
+        const QChar lower = c.toLower();
+        result += lower == u'ё' ? u'е' : lower;
     }
     return result;
 }
 
 struct KeyNames
 {
-    QHash<QString, QString> byName; // lower case → the game's spelling
+    QHash<QString, QString> byName; // ASCII lower case → the game's spelling
     QHash<QString, QString> byAlias; // loose form → the game's spelling
+    QHash<QString, QString> padKeys; // loose form → a key of the pad
 };
 
 const KeyNames &keyNames()
@@ -208,7 +298,7 @@ const KeyNames &keyNames()
     static const KeyNames names = [] {
         KeyNames built;
         const auto addName = [&](const QString &name) {
-            built.byName.insert(name.toLower(), name);
+            built.byName.insert(asciiLower(name), name);
         };
         for (const QChar c : kCharacterKeys)
             addName(QString(c));
@@ -222,19 +312,18 @@ const KeyNames &keyNames()
         // The game's own names win over any alias that looks the same.
         for (const QString &name : std::as_const(built.byName))
             built.byAlias.insert(loose(name), name);
-        const auto addAlias = [&](const QString &typed, QStringView key) {
-            const QString name = built.byName.value(key.toString().toLower());
+        const auto gameName = [&](QStringView key) {
+            const QString name = built.byName.value(asciiLower(key));
             Q_ASSERT_X(!name.isEmpty(), "keyNames", "an alias stands for a key the game lacks");
-            const QString form = loose(typed);
-            if (!form.isEmpty() && !built.byAlias.contains(form))
-                built.byAlias.insert(form, name);
+            return name;
         };
-        for (const KeyAlias &alias : kKeyAliases)
-            addAlias(alias.typed.toString(), alias.key);
-        for (const QStringView prefix : kPadPrefixes) {
-            for (const KeyAlias &pad : kPadKeys)
-                addAlias(prefix.toString() + pad.typed.toString(), pad.key);
+        for (const KeyAlias &alias : kKeyAliases) {
+            const QString form = loose(alias.typed);
+            if (!built.byAlias.contains(form))
+                built.byAlias.insert(form, gameName(alias.key));
         }
+        for (const KeyAlias &pad : kPadKeys)
+            built.padKeys.insert(loose(pad.typed), gameName(pad.key));
         return built;
     }();
     return names;
@@ -254,25 +343,126 @@ QString layoutReading(const QString &text)
     return reading;
 }
 
+// The key named by a name of the game's or an alias, in the loose form.
+QString nameOrAlias(const QString &form)
+{
+    return keyNames().byAlias.value(form);
+}
+
+// "F5" from "ф5", "MOUSE4" from "кнопкамыши4".
+QString numberedKey(const QString &form)
+{
+    for (const NumberPrefix &typed : kNumberPrefixes) {
+        const QString prefix = loose(typed.typed);
+        if (!form.startsWith(prefix))
+            continue;
+        const QStringView digits = QStringView(form).mid(prefix.size());
+        bool isNumber = false;
+        const int number = digits.toInt(&isNumber);
+        const auto family = std::find_if(kNumberedKeys.begin(), kNumberedKeys.end(),
+            [&](const NumberedKeys &keys) { return keys.prefix == typed.prefix; });
+        if (isNumber && digits.front().isDigit() && number >= 1 && number <= family->last)
+            return family->prefix.toString() + QString::number(number);
+    }
+    return QString();
+}
+
+// "RCTRL" from "правыйctrl".
+QString sidedKey(const QString &form)
+{
+    for (const bool right : { false, true }) {
+        for (const QStringView word : right ? kRightWords : kLeftWords) {
+            const QString side = loose(word);
+            if (!form.startsWith(side))
+                continue;
+            const QString key = nameOrAlias(form.mid(side.size()));
+            for (const KeyAlias &sided : kSidedKeys) {
+                if (key == sided.typed)
+                    return (right ? sided.key : sided.typed).toString();
+            }
+        }
+    }
+    return QString();
+}
+
+QString padKey(const QString &rest)
+{
+    const KeyNames &names = keyNames();
+    if (const auto pad = names.padKeys.constFind(rest); pad != names.padKeys.cend())
+        return *pad;
+    const QString key = nameOrAlias(rest);
+    for (const KeyAlias &counterpart : kPadCounterparts) {
+        if (key == counterpart.typed)
+            return counterpart.key.toString();
+    }
+    return QString();
+}
+
+// "KP_ENTER" from "нумэнтер" or "enterнацифровойклавиатуре".
+QString keyOfThePad(const QString &form)
+{
+    for (const QStringView prefix : kPadPrefixes) {
+        const QString word = loose(prefix);
+        if (form.startsWith(word)) {
+            if (const QString key = padKey(form.mid(word.size())); !key.isEmpty())
+                return key;
+        }
+    }
+    for (const QStringView suffix : kPadSuffixes) {
+        const QString phrase = loose(suffix);
+        if (form.endsWith(phrase)) {
+            if (const QString key = padKey(form.chopped(phrase.size())); !key.isEmpty())
+                return key;
+        }
+    }
+    return QString();
+}
+
+bool offerable(const QString &name)
+{
+    return !name.isEmpty() && reservedKey(name) == ReservedKey::None;
+}
+
 } // namespace
+
+QString gameKeySpelling(const QString &name)
+{
+    return keyNames().byName.value(asciiLower(name));
+}
 
 bool isGameKeyName(const QString &name)
 {
-    return keyNames().byName.contains(name.toLower());
+    return !gameKeySpelling(name).isEmpty();
+}
+
+QString typedKeyName(const QString &typed)
+{
+    QString name = typed.trimmed();
+    if (name.size() > 1 && name.endsWith(u';'))
+        name = name.chopped(1).trimmed();
+    return isGameKeyName(name) ? name : QString();
 }
 
 QString likelyKeyName(const QString &typed)
 {
-    const KeyNames &names = keyNames();
-    const QString trimmed = typed.trimmed();
-    const QString reading = layoutReading(trimmed);
-    for (const QString &text : { trimmed, reading }) {
-        if (const auto name = names.byName.constFind(text.toLower()); name != names.byName.cend())
-            return *name;
+    QString trimmed = typed.trimmed();
+    if (trimmed.size() > 1 && trimmed.endsWith(u';'))
+        trimmed = trimmed.chopped(1).trimmed();
+    const QString texts[] = { trimmed, layoutReading(trimmed) };
+
+    for (const QString &text : texts) {
+        if (const QString name = gameKeySpelling(text); offerable(name))
+            return name;
     }
-    for (const QString &text : { trimmed, reading }) {
-        if (const auto name = names.byAlias.constFind(loose(text)); name != names.byAlias.cend())
-            return *name;
+    for (const QString &text : texts) {
+        if (const QString name = nameOrAlias(loose(text)); offerable(name))
+            return name;
+    }
+    for (const auto &guess : { numberedKey, sidedKey, keyOfThePad }) {
+        for (const QString &text : texts) {
+            if (const QString name = guess(loose(text)); offerable(name))
+                return name;
+        }
     }
     return QString();
 }

@@ -15,7 +15,6 @@ const QString kBlankCaption = QStringLiteral("     ");
 void Purchase::initialize()
 {
     m_selection = PurchaseSelection{};
-    m_selection.pistol = QStringLiteral("buy usp;buy glock;");
     m_summary.captions.fill(kBlankCaption);
     m_quantityGroupVisible = false;
     m_selectedFlashbangs = 0;

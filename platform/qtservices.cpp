@@ -7,11 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -30,17 +27,6 @@ QString displayedLines(const QString &text)
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(u'\r', u'\n');
     return lines;
-}
-
-// The key prompt lays out its two sentences with long runs of spaces, so that
-// they fall on separate lines of a narrow box. Show each run as a line break
-// instead, whatever width the box gets.
-QString displayedPrompt(const QString &prompt)
-{
-    static const QRegularExpression spaceRun(QStringLiteral(" {2,}"));
-    QString lines = displayedLines(prompt);
-    lines.replace(spaceRun, QStringLiteral("\n"));
-    return lines.trimmed();
 }
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
@@ -108,28 +94,10 @@ QString QtDialogs::askSavePath(const QString &title, const QString &folder, cons
         QStringLiteral("Текстовые файлы (*.txt)"));
 }
 
-QString QtDialogs::askText(const QString &title, const QString &prompt)
+int QtDialogs::askChoice(
+    const QString &title, const QString &text, const QStringList &buttons, int escapeButton)
 {
-    QInputDialog dialog(m_parent);
-    dialog.setWindowTitle(title);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(displayedPrompt(prompt));
-    dialog.setTextValue(QString());
-    dialog.setOkButtonText(QStringLiteral("ОК"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
-    if (auto *label = dialog.findChild<QLabel *>()) {
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-    }
-    dialog.setMinimumWidth(320);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
-}
-
-int QtDialogs::askChoice(const QString &title, const QString &text, const QStringList &buttons)
-{
-    Q_ASSERT(!buttons.isEmpty());
+    Q_ASSERT(escapeButton >= 0 && escapeButton < buttons.size());
     QMessageBox box(
         QMessageBox::Warning, title, displayedLines(text), QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
@@ -137,17 +105,17 @@ int QtDialogs::askChoice(const QString &title, const QString &text, const QStrin
     // is which comes from the caller's order.
     QList<QAbstractButton *> added;
     for (const QString &caption : buttons) {
-        const bool last = added.size() == buttons.size() - 1;
+        const bool escape = added.size() == escapeButton;
         QPushButton *button =
-            box.addButton(caption, last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+            box.addButton(caption, escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
         if (added.isEmpty())
             box.setDefaultButton(button);
         added.append(button);
     }
-    box.setEscapeButton(added.last());
+    box.setEscapeButton(added.at(escapeButton));
     box.exec();
     const qsizetype pressed = added.indexOf(box.clickedButton());
-    return int(pressed >= 0 ? pressed : added.size() - 1);
+    return int(pressed >= 0 ? pressed : escapeButton);
 }
 
 void QtClipboard::clear()

@@ -14,8 +14,8 @@ public:
     void setParentWindow(QWidget *window) { m_parent = window; }
 
     void showMessage(const QString &title, const QString &text, MessageIcon icon) override;
-    QString askText(const QString &title, const QString &prompt) override;
-    int askChoice(const QString &title, const QString &text, const QStringList &buttons) override;
+    int askChoice(const QString &title, const QString &text, const QStringList &buttons,
+        int escapeButton) override;
     bool offerAction(const QString &title, const QString &text, MessageIcon icon,
         const QString &action) override;
     QString askSavePath(

@@ -24,13 +24,11 @@ public:
     // Modal: returns when the user has closed the box. A carriage return in
     // the text starts a new line.
     virtual void showMessage(const QString &title, const QString &text, MessageIcon icon) = 0;
-    // Modal text-input box with an empty default answer; empty text on Cancel.
-    virtual QString askText(const QString &title, const QString &prompt) = 0;
     // Modal warning box with a row of buttons: the first is the default
-    // (Return), the last answers Escape and the closing of the box. Returns
-    // the index of the button pressed.
-    virtual int askChoice(
-        const QString &title, const QString &text, const QStringList &buttons) = 0;
+    // (Return), the one at escapeButton answers Escape and the closing of the
+    // box. Returns the index of the button pressed.
+    virtual int askChoice(const QString &title, const QString &text, const QStringList &buttons,
+        int escapeButton) = 0;
     // Modal message box with «ОК» (the default, also Return and Escape) and
     // one more button; true when the user pressed that one.
     virtual bool offerAction(

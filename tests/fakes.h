@@ -2,6 +2,7 @@
 // of them and answer from a script.
 #pragma once
 
+#include "export/buykey.h"
 #include "platform/qtservices.h"
 #include "platform/services.h"
 
@@ -10,7 +11,8 @@
 #include <QStringList>
 #include <QUrl>
 
-struct FakeDialogs : platform::Dialogs
+// The message boxes and the key prompt, in one record of what was shown.
+struct FakeDialogs : platform::Dialogs, exporting::KeyPrompt
 {
     struct Call
     {
@@ -19,13 +21,14 @@ struct FakeDialogs : platform::Dialogs
         QString text;
         platform::MessageIcon icon = platform::MessageIcon::Information;
         QStringList buttons = {};
+        int escapeButton = -1;
     };
 
     QList<Call> calls;
-    // Answers of the text-input box, in order; Cancel (empty text) when none is left.
+    // What the key prompt's field holds on OK, in order; Cancel when none is left.
     QStringList answers;
-    // Captions of the buttons pressed in the warning boxes, in order; the last
-    // button (Escape) when none is left.
+    // Captions of the buttons pressed in the warning boxes, in order; the
+    // Escape button when none is left.
     QStringList choices;
     // Whether the user takes the extra button of each box that offers one,
     // in order; «ОК» when none is left.
@@ -37,16 +40,20 @@ struct FakeDialogs : platform::Dialogs
     {
         calls.append({ Call::Message, title, text, icon });
     }
-    QString askText(const QString &title, const QString &prompt) override
+    std::optional<QString> askKey(const QString &title, const QString &prompt) override
     {
         calls.append({ Call::Prompt, title, prompt });
-        return answers.isEmpty() ? QString() : answers.takeFirst();
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
     }
-    int askChoice(const QString &title, const QString &text, const QStringList &buttons) override
+    int askChoice(const QString &title, const QString &text, const QStringList &buttons,
+        int escapeButton) override
     {
-        calls.append({ Call::Choice, title, text, platform::MessageIcon::Information, buttons });
+        calls.append({ Call::Choice, title, text, platform::MessageIcon::Information, buttons,
+            escapeButton });
         const qsizetype pressed =
-            choices.isEmpty() ? buttons.size() - 1 : buttons.indexOf(choices.takeFirst());
+            choices.isEmpty() ? escapeButton : buttons.indexOf(choices.takeFirst());
         Q_ASSERT_X(pressed >= 0, "FakeDialogs", "the script presses a button the box lacks");
         return int(pressed);
     }

@@ -1,7 +1,7 @@
-// Naming the buy key, and the check both exports make first.
+// Naming the buy key: the prompt, the checks of the name it gets, and the
+// check both exports make first.
 #include "export/buykey.h"
 #include "fakes.h"
-#include "model/keynames.h"
 #include "model/purchase.h"
 
 #include <QTest>
@@ -12,8 +12,12 @@ namespace {
 
 const QString kPromptTitle = QStringLiteral("Назначение кнопки");
 const QString kCheckTitle = QStringLiteral("Проверка клавиши");
+const QString kReservedTitle = QStringLiteral("Клавиша недоступна");
+const QString kTakenTitle = QStringLiteral("Клавиша занята");
 const QString kKeep = QStringLiteral("Оставить как есть");
 const QString kCancel = QStringLiteral("Отмена");
+const QString kOther = QStringLiteral("Выбрать другую");
+const QString kAnyway = QStringLiteral("Всё равно назначить");
 
 struct Recorder
 {
@@ -21,6 +25,23 @@ struct Recorder
     exporting::KeySetHandler handler()
     {
         return [this](const QString &key) { keys.append(key); };
+    }
+};
+
+// The prompt behind "назначить", run once on a selection whose key is "old".
+struct PromptRun
+{
+    model::PurchaseSelection selection;
+    FakeDialogs dialogs;
+    Recorder window;
+    bool stored = false;
+
+    PromptRun(const QStringList &answers, const QStringList &choices)
+    {
+        selection.key = QStringLiteral("old");
+        dialogs.answers = answers;
+        dialogs.choices = choices;
+        stored = exporting::promptBuyKey(selection, dialogs, dialogs, window.handler());
     }
 };
 
@@ -35,48 +56,51 @@ private slots:
     void promptAsksAndStores();
     void unusableKeyRefused_data();
     void unusableKeyRefused();
-    void keyNames_data();
-    void keyNames();
     void unknownKeyChecked_data();
     void unknownKeyChecked();
+    void gameKeysChecked_data();
+    void gameKeysChecked();
+    void warningTexts_data();
+    void warningTexts();
     void ensureWithKeyAsksNothing();
-    void ensureWithoutKeyReportsThenAsks();
-    void ensureChecksTheKeyItGets();
+    void ensureWithoutKey_data();
+    void ensureWithoutKey();
 };
 
 void TestBuyKey::promptAsksAndStores_data()
 {
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("stored");
 
-    QTest::newRow("typed-key") << QStringList{ "F5" } << "F5";
-    QTest::newRow("known-name-kept-in-its-case") << QStringList{ "mWheelUp" } << "mWheelUp";
-    QTest::newRow("cancel-stores-empty") << QStringList() << "";
+    QTest::newRow("typed-key") << QStringList{ "F5" } << "F5" << true;
+    QTest::newRow("known-name-kept-in-its-case") << QStringList{ "mouse5" } << "mouse5" << true;
+    QTest::newRow("spaces-and-semicolon-trimmed")
+        << QStringList{ "  KP_END; " } << "KP_END" << true;
+    QTest::newRow("empty-answer-stores-empty") << QStringList{ "" } << "" << true;
+    QTest::newRow("cancel-keeps-previous") << QStringList() << "old" << false;
 }
 
 void TestBuyKey::promptAsksAndStores()
 {
     QFETCH(QStringList, answers);
     QFETCH(QString, key);
+    QFETCH(bool, stored);
 
-    model::PurchaseSelection selection;
-    selection.key = QStringLiteral("old");
-    FakeDialogs dialogs;
-    dialogs.answers = answers;
-    Recorder window;
-    exporting::promptBuyKey(selection, dialogs, window.handler());
-
-    QCOMPARE(dialogs.calls.size(), 1);
-    const Call &prompt = dialogs.calls.first();
+    const PromptRun run(answers, {});
+    QCOMPARE(run.dialogs.calls.size(), 1);
+    const Call &prompt = run.dialogs.calls.first();
     QCOMPARE(prompt.kind, Call::Prompt);
     QCOMPARE(prompt.title, kPromptTitle);
     QCOMPARE(prompt.text,
         QString(85, u' ') + "Введите желаемую кнопку." + QString(34, u' ')
             + "Можно также Enter, F7 и т.д.");
     QCOMPARE(prompt.text.size(), 171);
-    QCOMPARE(selection.key, key);
-    // The window hears of every stored answer, an empty one too.
-    QCOMPARE(window.keys, QStringList{ key });
+    QCOMPARE(run.stored, stored);
+    QCOMPARE(run.selection.key, key);
+    // The window hears of every stored key, an empty one too, and of nothing
+    // on Cancel.
+    QCOMPARE(run.window.keys, stored ? QStringList{ key } : QStringList());
 }
 
 void TestBuyKey::unusableKeyRefused_data()
@@ -93,69 +117,19 @@ void TestBuyKey::unusableKeyRefused_data()
 void TestBuyKey::unusableKeyRefused()
 {
     QFETCH(QString, answer);
-    model::PurchaseSelection selection;
-    selection.key = QStringLiteral("F5");
-    FakeDialogs dialogs;
-    dialogs.answers = { answer };
-    Recorder window;
-    exporting::promptBuyKey(selection, dialogs, window.handler());
+    const PromptRun run({ answer }, {});
 
-    QCOMPARE(dialogs.titles(), (QStringList{ kPromptTitle, "Ошибка" }));
-    const Call &refusal = dialogs.calls.last();
+    QCOMPARE(run.dialogs.titles(), (QStringList{ kPromptTitle, "Ошибка" }));
+    const Call &refusal = run.dialogs.calls.last();
     QCOMPARE(refusal.icon, platform::MessageIcon::Critical);
-    QVERIFY(refusal.text.contains("кавычки") && refusal.text.contains("управляющие"));
-    QCOMPARE(selection.key, "F5");
-    QVERIFY(window.keys.isEmpty());
-    QCOMPARE(model::composeBindLine(selection).count(u'"'), 4);
-}
-
-// What the game knows, and the key offered for a name it does not.
-void TestBuyKey::keyNames_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("known");
-    QTest::addColumn<QString>("likely");
-
-    QTest::newRow("known-odd-case") << "mWheelDown" << true << "MWHEELDOWN";
-    QTest::newRow("known-capital-letter") << "M" << true << "m";
-    QTest::newRow("known-pad-key") << "kp_end" << true << "KP_END";
-    QTest::newRow("known-last-joystick-button") << "joy32" << true << "JOY32";
-    QTest::newRow("known-backslash") << "\\" << true << "\\";
-    QTest::newRow("no-f13") << "F13" << false << "";
-    QTest::newRow("no-joy33") << "JOY33" << false << "";
-    QTest::newRow("spaces-around") << " F5 " << false << "F5";
-    QTest::newRow("only-spaces") << "   " << false << "";
-    QTest::newRow("layout-f5") << "А5" << false << "F5";
-    QTest::newRow("layout-lower-m") << "ь" << false << "m";
-    QTest::newRow("layout-bracket") << "Х" << false << "[";
-    QTest::newRow("layout-semicolon") << "ж" << false << "SEMICOLON";
-    QTest::newRow("layout-backquote") << "ё" << false << "`";
-    QTest::newRow("layout-word") << "Утеук" << false << "ENTER";
-    QTest::newRow("layout-then-alias") << "Уыс" << false << "ESCAPE";
-    QTest::newRow("game-name-with-space") << "Mouse 4" << false << "MOUSE4";
-    QTest::newRow("alias-mb5") << "MB5" << false << "MOUSE5";
-    QTest::newRow("alias-wheel") << "wheel up" << false << "MWHEELUP";
-    QTest::newRow("alias-russian-wheel") << "Колесо вниз" << false << "MWHEELDOWN";
-    QTest::newRow("alias-esc") << "Esc" << false << "ESCAPE";
-    QTest::newRow("alias-russian-space") << "Пробел" << false << "SPACE";
-    QTest::newRow("alias-num-digit") << "Num 1" << false << "KP_END";
-    QTest::newRow("alias-numpad-slash") << "Numpad /" << false << "KP_SLASH";
-    QTest::newRow("alias-num-comma") << "Num ," << false << "KP_DEL";
-    QTest::newRow("alias-kp-digit") << "KP_0" << false << "KP_INS";
-    QTest::newRow("num-lock-not-the-pad") << "Num Lock" << false << "NUMLOCK";
-    QTest::newRow("semicolon") << " ; " << false << "SEMICOLON";
-    QTest::newRow("semicolon-after-name") << "F5;" << false << "";
-    QTest::newRow("key-combination") << "Ctrl+F5" << false << "";
-    QTest::newRow("russian-word") << "кнопка" << false << "";
-}
-
-void TestBuyKey::keyNames()
-{
-    QFETCH(QString, typed);
-    QFETCH(bool, known);
-    QFETCH(QString, likely);
-    QCOMPARE(model::isGameKeyName(typed), known);
-    QCOMPARE(model::likelyKeyName(typed), likely);
+    // Quotation marks are named apart from the control characters: they are
+    // none.
+    QCOMPARE(refusal.text,
+        "\rНазвание кнопки не может содержать кавычки, а также переводы строки и другие "
+        "управляющие символы!");
+    QVERIFY(!run.stored);
+    QCOMPARE(run.selection.key, "old");
+    QVERIFY(run.window.keys.isEmpty());
 }
 
 // The warning box for a name the game does not know, and each of its answers.
@@ -174,6 +148,7 @@ void TestBuyKey::unknownKeyChecked_data()
     QTest::newRow("nothing-likely-keep")
         << "Shift+F5" << QStringList{ kKeep } << noOffer << "Shift+F5";
     QTest::newRow("nothing-likely-escape") << "Shift+F5" << QStringList() << noOffer << "old";
+    QTest::newRow("esc-offers-nothing") << "Esc" << QStringList() << noOffer << "old";
     QTest::newRow("long-name-shortened")
         << QString(10000, u'k') << QStringList{ kKeep } << noOffer << QString(10000, u'k');
 }
@@ -185,24 +160,110 @@ void TestBuyKey::unknownKeyChecked()
     QFETCH(QStringList, buttons);
     QFETCH(QString, key);
 
-    model::PurchaseSelection selection;
-    selection.key = QStringLiteral("old");
-    FakeDialogs dialogs;
-    dialogs.answers = { typed };
-    dialogs.choices = choices;
-    Recorder window;
-    exporting::promptBuyKey(selection, dialogs, window.handler());
-
-    QCOMPARE(dialogs.titles(), (QStringList{ kPromptTitle, kCheckTitle }));
-    const Call &check = dialogs.calls.last();
+    const PromptRun run({ typed }, choices);
+    QCOMPARE(run.dialogs.titles(), (QStringList{ kPromptTitle, kCheckTitle }));
+    const Call &check = run.dialogs.calls.last();
     QCOMPARE(check.kind, Call::Choice);
     QCOMPARE(check.buttons, buttons);
+    QCOMPARE(check.escapeButton, buttons.size() - 1);
     // The key as typed, shortened when it would stretch the box.
     QVERIFY2(check.text.contains("«" + typed.left(30)), qPrintable(check.text));
     QVERIFY2(check.text.size() < 200, qPrintable(check.text));
-    QVERIFY(check.text.contains("не сработает"));
-    QCOMPARE(selection.key, key);
-    QCOMPARE(window.keys, key == "old" ? QStringList() : QStringList{ key });
+    QVERIFY(check.text.contains("ничего не купит"));
+    QCOMPARE(run.selection.key, key);
+    QCOMPARE(run.window.keys, key == "old" ? QStringList() : QStringList{ key });
+}
+
+// Keys the game keeps are refused and the prompt comes back; a default
+// control is taken only when the player insists. Each row: the answers given
+// to the prompt, the buttons pressed, the boxes shown and the key stored.
+void TestBuyKey::gameKeysChecked_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("key");
+
+    const QString p = kPromptTitle;
+    QTest::newRow("escape-refused-then-f6") << QStringList{ "ESCAPE", "F6" } << QStringList()
+                                            << QStringList{ p, kReservedTitle, p } << "F6";
+    QTest::newRow("backquote-refused-then-cancel")
+        << QStringList{ "`" } << QStringList() << QStringList{ p, kReservedTitle, p } << "old";
+    QTest::newRow("escape-typed-padded") << QStringList{ " escape;" } << QStringList()
+                                         << QStringList{ p, kReservedTitle, p } << "old";
+    QTest::newRow("reload-choose-other") << QStringList{ "r", "KP_END" } << QStringList{ kOther }
+                                         << QStringList{ p, kTakenTitle, p } << "KP_END";
+    QTest::newRow("reload-escape-chooses-other")
+        << QStringList{ "r" } << QStringList() << QStringList{ p, kTakenTitle, p } << "old";
+    QTest::newRow("reload-anyway")
+        << QStringList{ "R" } << QStringList{ kAnyway } << QStringList{ p, kTakenTitle } << "R";
+    QTest::newRow("alias-then-control")
+        << QStringList{ "Пробел" } << QStringList{ "Назначить SPACE", kAnyway }
+        << QStringList{ p, kCheckTitle, kTakenTitle } << "SPACE";
+    QTest::newRow("convenience-key-passes")
+        << QStringList{ "F3" } << QStringList() << QStringList{ p } << "F3";
+    QTest::newRow("kept-as-typed-not-checked")
+        << QStringList{ "Esc" } << QStringList{ kKeep } << QStringList{ p, kCheckTitle } << "Esc";
+}
+
+void TestBuyKey::gameKeysChecked()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, key);
+
+    const PromptRun run(answers, choices);
+    QCOMPARE(run.dialogs.titles(), titles);
+    QCOMPARE(run.selection.key, key);
+    QCOMPARE(run.stored, key != "old");
+    QCOMPARE(run.window.keys, key == "old" ? QStringList() : QStringList{ key });
+}
+
+// The two new boxes, word for word: what the player would lose, and where
+// the free keys are.
+void TestBuyKey::warningTexts_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QStringList>("buttons");
+
+    const QStringList taken = { kOther, kAnyway };
+    QTest::newRow("escape") << "ESCAPE" << kReservedTitle
+                            << "Esc игра оставляет за меню: бинд на неё не сработает."
+                            << QStringList{ "ОК" };
+    QTest::newRow("console") << "`" << kReservedTitle
+                             << "` открывает консоль: бинд на неё отнимет консоль."
+                             << QStringList{ "ОК" };
+    QTest::newRow("reload") << "r" << kTakenTitle
+                            << "В игре R — перезарядка. Бинд покупки заменит её." << taken;
+    QTest::newRow("wheel") << "mwheeldown" << kTakenTitle
+                           << "В игре MWHEELDOWN — следующее оружие. Бинд покупки заменит его."
+                           << taken;
+    QTest::newRow("grenades") << "4" << kTakenTitle
+                              << "В игре 4 — гранаты. Бинд покупки заменит их." << taken;
+}
+
+void TestBuyKey::warningTexts()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QFETCH(QString, firstLine);
+    QFETCH(QStringList, buttons);
+
+    const PromptRun run({ answer }, {});
+    QCOMPARE(run.dialogs.calls.size(), 3);
+    const Call &box = run.dialogs.calls.at(1);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.kind, Call::Choice);
+    QCOMPARE(box.text,
+        firstLine
+            + "\rСвободны, например: F5–F8, цифровой блок, MOUSE4, MOUSE5, INS, HOME, "
+              "PGUP, DEL, END, PGDN.");
+    QCOMPARE(box.buttons, buttons);
+    // Return and Escape both keep the key away.
+    QCOMPARE(box.escapeButton, 0);
 }
 
 void TestBuyKey::ensureWithKeyAsksNothing()
@@ -211,40 +272,51 @@ void TestBuyKey::ensureWithKeyAsksNothing()
     selection.key = QStringLiteral("F5");
     FakeDialogs dialogs;
     Recorder window;
-    exporting::ensureBuyKey(selection, dialogs, window.handler());
+    QVERIFY(exporting::ensureBuyKey(selection, dialogs, dialogs, window.handler()));
     QVERIFY(dialogs.calls.isEmpty());
     QCOMPARE(selection.key, "F5");
 }
 
-void TestBuyKey::ensureWithoutKeyReportsThenAsks()
+// An export without a key: the error, then the prompt; its answer decides
+// whether the export goes on.
+void TestBuyKey::ensureWithoutKey_data()
 {
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("key");
+
+    const QStringList asked = { "Ошибка", kPromptTitle };
+    QTest::newRow("typed") << QStringList{ "F9" } << QStringList() << asked << "F9";
+    QTest::newRow("checked") << QStringList{ "Num 5" } << QStringList{ "Назначить KP_5" }
+                             << asked + QStringList{ kCheckTitle } << "KP_5";
+    QTest::newRow("cancelled") << QStringList() << QStringList() << asked << "";
+    QTest::newRow("empty-answer") << QStringList{ "" } << QStringList() << asked << "";
+    QTest::newRow("unknown-cancelled")
+        << QStringList{ "А5" } << QStringList() << asked + QStringList{ kCheckTitle } << "";
+}
+
+void TestBuyKey::ensureWithoutKey()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, key);
+
     model::PurchaseSelection selection;
     FakeDialogs dialogs;
+    dialogs.answers = answers;
+    dialogs.choices = choices;
     Recorder window;
-    exporting::ensureBuyKey(selection, dialogs, window.handler());
+    const bool exportable = exporting::ensureBuyKey(selection, dialogs, dialogs, window.handler());
 
-    // Cancelled: the key stays empty and nobody asks again.
-    QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", kPromptTitle }));
+    QCOMPARE(dialogs.titles(), titles);
     const Call &error = dialogs.calls.first();
     QCOMPARE(error.kind, Call::Message);
     QCOMPARE(error.icon, platform::MessageIcon::Critical);
     QCOMPARE(error.text, "\rНе назначена кнопка покупки!");
-    QCOMPARE(selection.key, QString());
-    QCOMPARE(window.keys, QStringList{ QString() });
-}
-
-void TestBuyKey::ensureChecksTheKeyItGets()
-{
-    model::PurchaseSelection selection;
-    FakeDialogs dialogs;
-    dialogs.answers = { QStringLiteral("Num 5") };
-    dialogs.choices = { QStringLiteral("Назначить KP_5") };
-    Recorder window;
-    exporting::ensureBuyKey(selection, dialogs, window.handler());
-
-    QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", kPromptTitle, kCheckTitle }));
-    QCOMPARE(selection.key, "KP_5");
-    QCOMPARE(window.keys, QStringList{ "KP_5" });
+    QCOMPARE(selection.key, key);
+    QCOMPARE(exportable, !key.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBuyKey)

@@ -4,10 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -97,8 +96,8 @@ class TestDialogs : public QObject
 private slots:
     void message_data();
     void message();
-    void askText_data();
-    void askText();
+    void offerAction_data();
+    void offerAction();
     void choiceKeys_data();
     void choiceKeys();
 };
@@ -150,66 +149,79 @@ void TestDialogs::message()
     QCOMPARE(buttons, QStringList{ "ОК" });
 }
 
-void TestDialogs::askText_data()
+// The error box that offers another place to save: «ОК» stays the default
+// and answers Escape; only its own button takes the offer.
+void TestDialogs::offerAction_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("press"); // a key, or the caption of the button clicked
+    QTest::addColumn<bool>("taken");
 
-    QTest::newRow("return-gives-the-text") << "F5" << int(Qt::Key_Return) << "F5";
-    QTest::newRow("escape-gives-empty-text") << "F5" << int(Qt::Key_Escape) << "";
-    QTest::newRow("nothing-typed") << "" << int(Qt::Key_Return) << "";
+    QTest::newRow("return-is-ok") << "Return" << false;
+    QTest::newRow("escape-is-ok") << "Escape" << false;
+    QTest::newRow("ok-clicked") << "ОК" << false;
+    QTest::newRow("action-clicked") << "Сохранить в другое место…" << true;
 }
 
-void TestDialogs::askText()
+void TestDialogs::offerAction()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, key);
-    QFETCH(QString, answer);
+    QFETCH(QString, press);
+    QFETCH(bool, taken);
 
     QString title;
-    QString prompt;
-    QString offered;
-    QStringList buttons;
-    NextBox<QInputDialog> next([&](QInputDialog *box) {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList shown;
+    QString defaultButton;
+    NextBox<QMessageBox> next([&](QMessageBox *box) {
         title = box->windowTitle();
-        prompt = box->labelText();
-        auto *edit = box->findChild<QLineEdit *>();
-        offered = edit ? edit->text() : QStringLiteral("(no line to type in)");
-        buttons = captions(box->findChildren<QAbstractButton *>());
-        if (edit)
-            QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit ? static_cast<QWidget *>(edit) : box, Qt::Key(key));
+        text = box->text();
+        icon = box->icon();
+        shown = captions(box->buttons());
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        if (press == "Return" || press == "Escape") {
+            QTest::keyClick(box, press == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == press)
+                button->click();
+        }
     });
-    const QString result =
-        platform::QtDialogs().askText("Назначение кнопки", "Первая строка\rвторая строка");
+    const bool result =
+        platform::QtDialogs().offerAction("Ошибка", "\rНе удалось сохранить файл.\rПричина",
+            platform::MessageIcon::Critical, "Сохранить в другое место…");
     const QString problem = next.outcome();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QCOMPARE(title, "Назначение кнопки");
-    QCOMPARE(prompt, "Первая строка\nвторая строка");
-    QCOMPARE(offered, QString());
-    QCOMPARE(buttons, (QStringList{ "ОК", "Отмена" }));
-    QCOMPARE(result, answer);
+    QCOMPARE(result, taken);
+    QCOMPARE(title, "Ошибка");
+    QCOMPARE(text, "\nНе удалось сохранить файл.\nПричина");
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(shown, (QStringList{ "ОК", "Сохранить в другое место…" }));
+    QCOMPARE(defaultButton, "ОК");
 }
 
 void TestDialogs::choiceKeys_data()
 {
     QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("escape");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("pressed");
 
     const QStringList three = { "Назначить F5", "Оставить как есть", "Отмена" };
-    const QStringList two = { "Оставить как есть", "Отмена" };
-    QTest::newRow("return-presses-first") << three << int(Qt::Key_Return) << 0;
-    QTest::newRow("escape-presses-last") << three << int(Qt::Key_Escape) << 2;
-    QTest::newRow("two-return-presses-first") << two << int(Qt::Key_Return) << 0;
-    QTest::newRow("two-escape-presses-last") << two << int(Qt::Key_Escape) << 1;
+    const QStringList taken = { "Выбрать другую", "Всё равно назначить" };
+    const QStringList one = { "ОК" };
+    QTest::newRow("return-presses-first") << three << 2 << int(Qt::Key_Return) << 0;
+    QTest::newRow("escape-presses-last") << three << 2 << int(Qt::Key_Escape) << 2;
+    QTest::newRow("taken-return-chooses-other") << taken << 0 << int(Qt::Key_Return) << 0;
+    QTest::newRow("taken-escape-chooses-other") << taken << 0 << int(Qt::Key_Escape) << 0;
+    QTest::newRow("one-button-escape") << one << 0 << int(Qt::Key_Escape) << 0;
 }
 
 void TestDialogs::choiceKeys()
 {
     QFETCH(QStringList, buttons);
+    QFETCH(int, escape);
     QFETCH(int, key);
     QFETCH(int, pressed);
 
@@ -222,8 +234,8 @@ void TestDialogs::choiceKeys()
         shown = captions(box->buttons());
         QTest::keyClick(box, Qt::Key(key));
     });
-    const int result =
-        platform::QtDialogs().askChoice("Проверка клавиши", "<b>А5</b>\rВторая строка", buttons);
+    const int result = platform::QtDialogs().askChoice(
+        "Проверка клавиши", "<b>А5</b>\rВторая строка", buttons, escape);
     const QString problem = next.outcome();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 

@@ -73,6 +73,8 @@ class TestExports : public QObject
 private slots:
     void clipboardWithKey();
     void clipboardWithoutKey();
+    void exportStops_data();
+    void exportStops();
     void fileBytesMatchGolden();
     void windows1251_data();
     void windows1251();
@@ -94,10 +96,10 @@ void TestExports::clipboardWithKey()
     FakeClipboard clipboard;
 
     for (int run = 0; run < 2; ++run)
-        exporting::copyBindToClipboard(purchase.selection(), dialogs, clipboard, {});
+        exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
 
     QCOMPARE(clipboard.operations, (QStringList{ "clear", "set", "clear", "set" }));
-    QCOMPARE(clipboard.text, R"(bind "F5" "buy ak47;buy usp;buy glock;")");
+    QCOMPARE(clipboard.text, R"(bind "F5" "buy ak47;")");
     QCOMPARE(dialogs.titles(), (QStringList{ "Создание бинда", "Создание бинда" }));
     QCOMPARE(dialogs.calls.first().text, kClipboardConfirmation);
     QCOMPARE(dialogs.calls.first().icon, platform::MessageIcon::Information);
@@ -106,20 +108,77 @@ void TestExports::clipboardWithKey()
 void TestExports::clipboardWithoutKey()
 {
     model::Purchase purchase;
+    purchase.selectOption(u"deagle");
     FakeDialogs dialogs;
     dialogs.answers = { QStringLiteral("F9") };
     FakeClipboard clipboard;
-    exporting::copyBindToClipboard(purchase.selection(), dialogs, clipboard, {});
+    exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
 
     QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
-    QCOMPARE(clipboard.text, R"(bind "F9" "buy usp;buy glock;")");
+    QCOMPARE(clipboard.text, R"(bind "F9" "buy deagle;")");
+}
 
-    // Cancelling the prompt still exports, with the key left empty.
-    model::Purchase cancelled;
-    FakeDialogs cancelling;
-    exporting::copyBindToClipboard(cancelled.selection(), cancelling, clipboard, {});
-    QCOMPARE(cancelling.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
-    QCOMPARE(clipboard.text, R"(bind "" "buy usp;buy glock;")");
+// Nothing to export: nothing picked, or the prompt for the missing key
+// cancelled. The clipboard, the file and the key stay as they were, and no
+// box reports a success.
+void TestExports::exportStops_data()
+{
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("titles");
+
+    const QStringList asked = { "Ошибка", "Назначение кнопки" };
+    QTest::newRow("nothing-picked")
+        << false << "F5" << QStringList() << QStringList{ "Нечего покупать" };
+    QTest::newRow("nothing-picked-no-key-asks-nothing")
+        << false << "" << QStringList{ "F5" } << QStringList{ "Нечего покупать" };
+    QTest::newRow("prompt-cancelled") << true << "" << QStringList() << asked;
+    QTest::newRow("prompt-left-empty") << true << "" << QStringList{ "" } << asked;
+    QTest::newRow("reserved-key-then-cancel")
+        << true << "" << QStringList{ "ESCAPE" }
+        << asked + QStringList{ "Клавиша недоступна", "Назначение кнопки" };
+}
+
+void TestExports::exportStops()
+{
+    QFETCH(bool, picked);
+    QFETCH(QString, key);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, titles);
+
+    const QByteArray earlier = "earlier file\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(exporting::bindFileName());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    FilesIn files(dir.path());
+    FakeClipboard clipboard;
+    for (const bool toFile : { false, true }) {
+        model::Purchase purchase;
+        purchase.selection().key = key;
+        if (picked)
+            purchase.setCheck(u"hegrenade", model::CheckState::Ticked);
+        FakeDialogs dialogs;
+        dialogs.answers = answers;
+        if (toFile)
+            exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+        else
+            exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
+
+        QCOMPARE(dialogs.titles(), titles);
+        QCOMPARE(purchase.selection().key, key);
+        if (!picked) {
+            const FakeDialogs::Call &box = dialogs.calls.first();
+            QCOMPARE(box.icon, platform::MessageIcon::Information);
+            QCOMPARE(box.text, "Отметь хотя бы один предмет, и бинд купит его.");
+        }
+    }
+    QVERIFY(clipboard.operations.isEmpty());
+    QCOMPARE(readFile(path), earlier);
 }
 
 void TestExports::fileBytesMatchGolden()
@@ -174,15 +233,16 @@ void TestExports::saveWritesFileAndConfirms()
     QTemporaryDir dir;
     FilesIn files(dir.path());
     model::Purchase purchase;
+    purchase.selectOption(u"glock");
     FakeDialogs dialogs;
     dialogs.answers = { QStringLiteral("F5") };
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     QCOMPARE(
         dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Сохранение бинда в txt" }));
     QCOMPARE(dialogs.calls.last().text, "\rФайл txt с биндом сохранен рядом с программой.");
     const QString path = dir.filePath("Бинд покупки выбранного оружия.txt");
-    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy usp;buy glock;")"));
+    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy glock;")"));
     // Only the file itself: no temporary file left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -195,13 +255,12 @@ void TestExports::saveTwiceKeepsSecond()
     purchase.selection().key = QStringLiteral("F5");
     purchase.selectOption(u"awp");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
     purchase.selectOption(u"scout");
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     const QString path = dir.filePath(exporting::bindFileName());
-    QCOMPARE(
-        readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy scout;buy usp;buy glock;")"));
+    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy scout;")"));
 }
 
 void TestExports::saveFailures_data()
@@ -259,8 +318,9 @@ void TestExports::saveFailures()
     FilesIn files(programDir);
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F5");
+    purchase.selectOption(u"vest");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     // The error box offers another place; «ОК» closes it and ends the save.
     QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
@@ -308,7 +368,7 @@ void TestExports::saveElsewhere()
     dialogs.actions = { true };
     const QString chosen = QDir(documents).filePath(exporting::bindFileName());
     dialogs.savePaths = { chosen };
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     QCOMPARE(dialogs.titles(),
         (QStringList{ "Ошибка", "Сохранение бинда в txt", "Сохранение бинда в txt" }));
@@ -316,7 +376,7 @@ void TestExports::saveElsewhere()
     QCOMPARE(dialogs.calls[1].kind, FakeDialogs::Call::SavePath);
     QCOMPARE(dialogs.calls[1].text, chosen);
     QCOMPARE(
-        readFile(chosen), exporting::bindFileBytes(R"(bind "F5" "buy ak47;buy usp;buy glock;")"));
+        readFile(chosen), exporting::bindFileBytes(R"(bind "F5" "buy ak47;")"));
     QCOMPARE(dialogs.calls[2].kind, FakeDialogs::Call::Message);
     QCOMPARE(dialogs.calls[2].icon, platform::MessageIcon::Information);
     QCOMPARE(dialogs.calls[2].text,
@@ -332,10 +392,11 @@ void TestExports::saveElsewhereCancelledOrFailing()
     FilesIn files(dir.filePath("gone"), dir.path());
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F5");
+    purchase.selectOption(u"usp");
 
     FakeDialogs cancelled;
     cancelled.actions = { true };
-    exporting::saveBindToFile(purchase.selection(), cancelled, files, {});
+    exporting::saveBindToFile(purchase.selection(), cancelled, cancelled, files, {});
     QCOMPARE(cancelled.titles(), (QStringList{ "Ошибка", "Сохранение бинда в txt" }));
     QCOMPARE(cancelled.calls.last().kind, FakeDialogs::Call::SavePath);
 
@@ -343,7 +404,7 @@ void TestExports::saveElsewhereCancelledOrFailing()
     failing.actions = { true, false };
     const QString nowhere = dir.filePath("also-gone/" + exporting::bindFileName());
     failing.savePaths = { nowhere };
-    exporting::saveBindToFile(purchase.selection(), failing, files, {});
+    exporting::saveBindToFile(purchase.selection(), failing, failing, files, {});
     QCOMPARE(failing.titles(), (QStringList{ "Ошибка", "Сохранение бинда в txt", "Ошибка" }));
     QVERIFY2(failing.calls.last().text.contains(QDir::toNativeSeparators(nowhere)),
         qPrintable(failing.calls.last().text));
@@ -362,8 +423,9 @@ void TestExports::saveRefusesUnencodableKey()
     }
     model::Purchase purchase;
     purchase.selection().key = QStringLiteral("F\U0001F600");
+    purchase.selectOption(u"vest");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, files, {});
+    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
 
     QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
     QCOMPARE(readFile(dir.filePath(exporting::bindFileName())), earlier);

@@ -482,7 +482,7 @@ void TestFacts::totalAtListPrices_data()
 {
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<int>("total");
-    QTest::newRow("the start's two standard pistols") << QStringList{} << 500 + 400;
+    QTest::newRow("nothing picked") << QStringList{} << 0;
     QTest::newRow("a pistol in their place") << QStringList{ "deagle" } << 650;
     QTest::newRow("one of each kind")
         << QStringList{ "ak47", "deagle", "vesthelm", "hegrenade" } << 2500 + 650 + 1000 + 300;

@@ -81,7 +81,7 @@ public:
     {
         QString line = QStringLiteral("bind \"%1\" \"").arg(text("Label61"));
         line += fragment("Frame4", QString());
-        line += fragment("Frame2", QStringLiteral("buy usp;buy glock;"));
+        line += fragment("Frame2", QString());
         if (ticked("Check1"))
             line += "buy primammo;";
         if (ticked("Check2"))
@@ -190,6 +190,14 @@ QString readLine7(const QString &path)
     return line;
 }
 
+// An export stops with nothing picked, or with no key once the prompt for
+// one is done.
+bool exportStops(const WindowFixture &f)
+{
+    return f.bindLine().endsWith(QLatin1String(" \"\""))
+        || f.window.purchase().selection().key.isEmpty();
+}
+
 } // namespace
 
 class TestMonkey : public QObject
@@ -294,17 +302,25 @@ void TestMonkey::randomWalk()
                 action += " (hidden, skipped)";
             break;
         }
-        case 8:
+        case 8: {
             action = "create";
+            const QString clipboardBefore = f.clipboard.text;
             f.action("create")->trigger();
+            if (exportStops(f)) {
+                QCOMPARE(f.clipboard.text, clipboardBefore);
+                break;
+            }
             QCOMPARE(f.dialogs.titles().last(), "Создание бинда");
             QCOMPARE(f.clipboard.text, f.bindLine());
             break;
+        }
         case 9:
             action = "save";
             QFile::remove(file);
             f.action("save")->trigger();
-            if (encodable(f.bindLine())) {
+            if (exportStops(f)) {
+                QVERIFY(!QFile::exists(file));
+            } else if (encodable(f.bindLine())) {
                 QCOMPARE(f.dialogs.titles().last(), "Сохранение бинда в txt");
                 QCOMPARE(readLine7(file), f.bindLine());
             } else {

@@ -18,7 +18,7 @@ using ui::Section;
 
 namespace {
 
-const QString kStartLine = QStringLiteral(R"(bind "" "buy usp;buy glock;")");
+const QString kStartLine = QStringLiteral(R"(bind "" "")");
 
 // The line with nothing but one fragment added where the bind line puts it.
 QString lineWith(const QString &primary, const QString &pistol, const QString &rest)
@@ -72,56 +72,33 @@ void TestPages::clickEachSelector_data()
         { Section::Pistols, "Option5", "", "buy p228;", "", "Label16", "1 - p228 Compact" },
         { Section::Pistols, "Option6", "", "buy elite;", "", "Label16", "1 - Dual Elites" },
         { Section::Pistols, "Option7", "", "buy fiveseven;", "", "Label16", "1 - ES Five/Seven" },
-        { Section::Pistols, "Check2", "", "buy usp;buy glock;", "buy secammo;", "", "" },
-        { Section::Weapons, "Check1", "", "buy usp;buy glock;", "buy primammo;", "", "" },
-        { Section::Weapons, "Option12", "buy m3;", "buy usp;buy glock;", "", "Label15",
-            "2 - M3 Super90" },
-        { Section::Weapons, "Option11", "buy xm1014;", "buy usp;buy glock;", "", "Label15",
-            "2 - XM 1014" },
-        { Section::Weapons, "Option10", "buy mp5navy;", "buy usp;buy glock;", "", "Label15",
-            "2 - MP5-Navy" },
-        { Section::Weapons, "Option9", "buy tmp;", "buy usp;buy glock;", "", "Label15", "2 - TMP" },
-        { Section::Weapons, "Option8", "buy p90;", "buy usp;buy glock;", "", "Label15", "2 - P90" },
-        { Section::Weapons, "Option23", "buy mac10;", "buy usp;buy glock;", "", "Label15",
-            "2 - MAC-10" },
-        { Section::Weapons, "Option13", "buy ump45;", "buy usp;buy glock;", "", "Label15",
-            "2 - UMP-45" },
-        { Section::Weapons, "Option1", "buy galil;", "buy usp;buy glock;", "", "Label15",
-            "2 - Galil" },
-        { Section::Weapons, "Option14", "buy ak47;", "buy usp;buy glock;", "", "Label15",
-            "2 - AK-47" },
-        { Section::Weapons, "Option24", "buy famas;", "buy usp;buy glock;", "", "Label15",
-            "2 - Famas" },
-        { Section::Weapons, "Option15", "buy sg552;", "buy usp;buy glock;", "", "Label15",
-            "2 - Sig 552" },
-        { Section::Weapons, "Option16", "buy m4a1;", "buy usp;buy glock;", "", "Label15",
-            "2 - M4A1" },
-        { Section::Weapons, "Option17", "buy aug;", "buy usp;buy glock;", "", "Label15",
-            "2 - Steyr Aug" },
-        { Section::Weapons, "Option18", "buy scout;", "buy usp;buy glock;", "", "Label15",
-            "2 - Steyr Scout" },
-        { Section::Weapons, "Option19", "buy awp;", "buy usp;buy glock;", "", "Label15",
-            "2 - AWP" },
-        { Section::Weapons, "Option20", "buy g3sg1;", "buy usp;buy glock;", "", "Label15",
-            "2 - G3/SG-1" },
-        { Section::Weapons, "Option21", "buy sg550;", "buy usp;buy glock;", "", "Label15",
-            "2 - SG-550" },
-        { Section::Weapons, "Option22", "buy m249;", "buy usp;buy glock;", "", "Label15",
-            "2 - M249" },
-        { Section::Grenades, "Check3", "", "buy usp;buy glock;", "buy flashbang;", "Label57",
-            "-flashbang 1шт" },
-        { Section::Grenades, "Check4", "", "buy usp;buy glock;", "buy hegrenade;", "Label58",
-            "-hegrenade" },
-        { Section::Grenades, "Check5", "", "buy usp;buy glock;", "buy smokegrenade;", "Label59",
-            "-smokegrenade" },
-        { Section::Armor, "Option27", "", "buy usp;buy glock;", "buy vest;", "Label69",
-            "4 - Kevlar Vest" },
-        { Section::Armor, "Option28", "", "buy usp;buy glock;", "buy vesthelm;", "Label69",
-            "4 - Kevlar and Helmet" },
-        { Section::Equipment, "Check6", "", "buy usp;buy glock;", "buy nvgs;", "Label75",
-            "5 - NightVision" },
-        { Section::Equipment, "Check7", "", "buy usp;buy glock;", "buy defuser;", "Label76",
-            "6 - Defuse Kit" },
+        { Section::Pistols, "Check2", "", "", "buy secammo;", "", "" },
+        { Section::Weapons, "Check1", "", "", "buy primammo;", "", "" },
+        { Section::Weapons, "Option12", "buy m3;", "", "", "Label15", "2 - M3 Super90" },
+        { Section::Weapons, "Option11", "buy xm1014;", "", "", "Label15", "2 - XM 1014" },
+        { Section::Weapons, "Option10", "buy mp5navy;", "", "", "Label15", "2 - MP5-Navy" },
+        { Section::Weapons, "Option9", "buy tmp;", "", "", "Label15", "2 - TMP" },
+        { Section::Weapons, "Option8", "buy p90;", "", "", "Label15", "2 - P90" },
+        { Section::Weapons, "Option23", "buy mac10;", "", "", "Label15", "2 - MAC-10" },
+        { Section::Weapons, "Option13", "buy ump45;", "", "", "Label15", "2 - UMP-45" },
+        { Section::Weapons, "Option1", "buy galil;", "", "", "Label15", "2 - Galil" },
+        { Section::Weapons, "Option14", "buy ak47;", "", "", "Label15", "2 - AK-47" },
+        { Section::Weapons, "Option24", "buy famas;", "", "", "Label15", "2 - Famas" },
+        { Section::Weapons, "Option15", "buy sg552;", "", "", "Label15", "2 - Sig 552" },
+        { Section::Weapons, "Option16", "buy m4a1;", "", "", "Label15", "2 - M4A1" },
+        { Section::Weapons, "Option17", "buy aug;", "", "", "Label15", "2 - Steyr Aug" },
+        { Section::Weapons, "Option18", "buy scout;", "", "", "Label15", "2 - Steyr Scout" },
+        { Section::Weapons, "Option19", "buy awp;", "", "", "Label15", "2 - AWP" },
+        { Section::Weapons, "Option20", "buy g3sg1;", "", "", "Label15", "2 - G3/SG-1" },
+        { Section::Weapons, "Option21", "buy sg550;", "", "", "Label15", "2 - SG-550" },
+        { Section::Weapons, "Option22", "buy m249;", "", "", "Label15", "2 - M249" },
+        { Section::Grenades, "Check3", "", "", "buy flashbang;", "Label57", "-flashbang 1шт" },
+        { Section::Grenades, "Check4", "", "", "buy hegrenade;", "Label58", "-hegrenade" },
+        { Section::Grenades, "Check5", "", "", "buy smokegrenade;", "Label59", "-smokegrenade" },
+        { Section::Armor, "Option27", "", "", "buy vest;", "Label69", "4 - Kevlar Vest" },
+        { Section::Armor, "Option28", "", "", "buy vesthelm;", "Label69", "4 - Kevlar and Helmet" },
+        { Section::Equipment, "Check6", "", "", "buy nvgs;", "Label75", "5 - NightVision" },
+        { Section::Equipment, "Check7", "", "", "buy defuser;", "Label76", "6 - Defuse Kit" },
     };
     for (const auto &row : rows) {
         QTest::newRow(row.control) << int(row.section) << QString(row.control)
@@ -169,7 +146,7 @@ void TestPages::flashbangQuantity()
     QCOMPARE(f.find<QLabel>("Label17")->text(), "3 - Grenade:");
 
     f.clickSelector("Option26");
-    QCOMPARE(f.bindLine(), lineWith("", "buy usp;buy glock;", "buy flashbang;buy flashbang;"));
+    QCOMPARE(f.bindLine(), lineWith("", "", "buy flashbang;buy flashbang;"));
     QCOMPARE(f.find<QLabel>("Label57")->text(), "-flashbang 2шт");
 
     f.clickSelector("Check3");
@@ -184,7 +161,7 @@ void TestPages::flashbangQuantity()
     QVERIFY(one->isChecked());
     QVERIFY(!two->isChecked());
     QCOMPARE(f.find<QLabel>("Label57")->text(), "-flashbang 1шт");
-    QCOMPARE(f.bindLine(), lineWith("", "buy usp;buy glock;", "buy flashbang;"));
+    QCOMPARE(f.bindLine(), lineWith("", "", "buy flashbang;"));
 }
 
 void TestPages::oneSelectionPerGroup()

@@ -77,13 +77,11 @@ void TestPurchase::startState()
     p.initialize();
 
     const PurchaseSelection &s = p.selection();
-    QCOMPARE(s.pistol, "buy usp;buy glock;");
     QVERIFY(s.key.isEmpty());
-    for (const QString &slot : kSlots) {
-        if (slot != "pistol")
-            QVERIFY2(slotValue(s, slot).isEmpty(), qPrintable(slot));
-    }
-    // Five spaces, not empty, even though the pistol slot holds a fragment.
+    // No pistol either: each team keeps the one it starts with.
+    for (const QString &slot : kSlots)
+        QVERIFY2(slotValue(s, slot).isEmpty(), qPrintable(slot));
+    // Five spaces, not empty.
     for (const QString &line : p.summary().captions)
         QCOMPARE(line, kBlank);
     QVERIFY(!p.isQuantityGroupVisible());
@@ -285,14 +283,14 @@ void TestPurchase::bindLine_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("nothing-picked")
-        << "F7" << QStringList() << QStringList() << 0 << R"(bind "F7" "buy usp;buy glock;")";
+        << "F7" << QStringList() << QStringList() << 0 << R"(bind "F7" "")";
     QTest::newRow("primary-before-pistol-then-ammo-and-armour")
         << "F5" << QStringList{ "ak47", "vesthelm" } << QStringList{ "primammo" } << 0
-        << R"(bind "F5" "buy ak47;buy usp;buy glock;buy primammo;buy vesthelm;")";
+        << R"(bind "F5" "buy ak47;buy primammo;buy vesthelm;")";
     QTest::newRow("two-flashbangs-between-ammo-and-he")
         << "x" << QStringList() << QStringList{ "secammo", "hegrenade", "primammo", "flashbang" }
         << 2
-        << R"(bind "x" "buy usp;buy glock;buy primammo;buy secammo;)"
+        << R"(bind "x" "buy primammo;buy secammo;)"
            R"(buy flashbang;buy flashbang;buy hegrenade;")";
     QTest::newRow("every-slot")
         << "MOUSE4" << QStringList{ "awp", "deagle", "vest" }
@@ -301,10 +299,9 @@ void TestPurchase::bindLine_data()
         << 0
         << R"(bind "MOUSE4" "buy awp;buy deagle;buy primammo;buy secammo;buy flashbang;)"
            R"(buy hegrenade;buy smokegrenade;buy nvgs;buy defuser;buy vest;")";
-    QTest::newRow("empty-key") << "" << QStringList() << QStringList() << 0
-                               << R"(bind "" "buy usp;buy glock;")";
+    QTest::newRow("empty-key") << "" << QStringList() << QStringList() << 0 << R"(bind "" "")";
     QTest::newRow("key-kept-verbatim")
-        << " a b " << QStringList() << QStringList() << 0 << R"(bind " a b " "buy usp;buy glock;")";
+        << " a b " << QStringList() << QStringList() << 0 << R"(bind " a b " "")";
 }
 
 void TestPurchase::bindLine()

@@ -97,6 +97,7 @@ private slots:
     void clipboardThroughMenu();
     void badKeys_data();
     void badKeys();
+    void nothingToBuy();
     void everyTextFits();
     void aboutBoxIsSingle();
     void aboutLinkOpensMailAndCloses();
@@ -217,8 +218,8 @@ void TestWindow::totalOfTheSelection()
     WindowFixture f;
     f.window.showSection(Section::Weapons);
     auto *total = f.find<QLabel>("SummaryTotal");
-    // The line buys both standard pistols until one is picked.
-    QCOMPARE(total->text(), "Итого: $900");
+    // Nothing picked, nothing bought.
+    QCOMPARE(total->text(), "Итого: $0");
 
     f.clickSelector("Option14"); // AK-47
     f.clickSelector("Check1"); // the ammunition costs nothing
@@ -319,7 +320,7 @@ void TestWindow::wheelOverPageScrolls()
     const int value = f.find<QScrollBar>("VScroll2")->value();
     QVERIFY(value > 0);
     QCOMPARE(f.find("Frame4")->y(), -((8 * value + 7) / 15));
-    QCOMPARE(f.bindLine(), R"(bind "" "buy usp;buy glock;")");
+    QCOMPARE(f.bindLine(), R"(bind "" "")");
 }
 
 void TestWindow::keyButtonCancelled()
@@ -331,10 +332,11 @@ void TestWindow::keyButtonCancelled()
     QVERIFY(f.find("Label60")->isVisible());
     QCOMPARE(f.find<QLabel>("Label61")->text(), "F5");
 
-    // Cancel: the key is empty again, the caption stays.
+    // Cancel: the key set before stays.
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     QVERIFY(f.find("Label60")->isVisible());
-    QCOMPARE(f.find<QLabel>("Label61")->text(), QString());
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "F5");
+    QCOMPARE(f.window.purchase().selection().key, "F5");
     QCOMPARE(f.dialogs.titles(), (QStringList{ "Назначение кнопки", "Назначение кнопки" }));
 }
 
@@ -345,7 +347,7 @@ void TestWindow::keyLabelTooltip_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("tooltip");
 
-    QTest::newRow("short-after-long-has-none") << "MWHEELDOWN"
+    QTest::newRow("short-after-long-has-none") << "KP_RIGHTARROW"
                                                << "F5" << false;
     QTest::newRow("long-name") << "F5"
                                << "SCROLLLOCKTOGGLE" << true;
@@ -377,12 +379,14 @@ void TestWindow::keyLabelTooltip()
 void TestWindow::clipboardThroughMenu()
 {
     WindowFixture f;
+    f.window.showSection(Section::Grenades);
+    f.clickSelector("Check5");
     f.dialogs.answers = { QStringLiteral("<b>F5</b>") };
     f.dialogs.choices = { QStringLiteral("Оставить как есть") };
     f.action("create")->trigger();
     QCOMPARE(f.dialogs.titles(),
         (QStringList{ "Ошибка", "Назначение кнопки", "Проверка клавиши", "Создание бинда" }));
-    QCOMPARE(f.clipboard.text, R"(bind "<b>F5</b>" "buy usp;buy glock;")");
+    QCOMPARE(f.clipboard.text, R"(bind "<b>F5</b>" "buy smokegrenade;")");
     // Shown as typed, never as markup.
     QCOMPARE(f.find<QLabel>("Label61")->text(), "<b>F5</b>");
     QCOMPARE(f.find<QLabel>("Label61")->textFormat(), Qt::PlainText);
@@ -390,8 +394,8 @@ void TestWindow::clipboardThroughMenu()
 }
 
 // Awkward answers to the key prompt, each with what the program does with it:
-// the key stored verbatim (or refused, keeping the key before it), the
-// clipboard's exact line, and whether the text file can hold it.
+// the key stored (or refused, keeping the key before it), the clipboard's
+// exact line, and whether the text file can hold it.
 void TestWindow::badKeys_data()
 {
     QTest::addColumn<QString>("answer");
@@ -400,16 +404,14 @@ void TestWindow::badKeys_data()
 
     const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAF");
     const QString hebrew = QString::fromUtf8("\xD7\x90\xD7\x91");
-    QTest::newRow("cancel-empty") << ""
-                                  << "" << true;
     QTest::newRow("only-spaces") << "   "
                                  << "   " << true;
-    QTest::newRow("leading-and-trailing-spaces") << " F5 "
-                                                 << " F5 " << true;
+    QTest::newRow("leading-and-trailing-spaces-trimmed") << " F5 "
+                                                         << "F5" << true;
     QTest::newRow("quotation-mark-refused") << "F5\";quit"
-                                            << "F1" << true;
-    QTest::newRow("semicolon-kept") << "F5;"
-                                    << "F5;" << true;
+                                            << "F6" << true;
+    QTest::newRow("semicolon-trimmed") << "F5;"
+                                       << "F5" << true;
     QTest::newRow("ten-thousand-characters")
         << QString(10000, u'k') << QString(10000, u'k') << true;
     QTest::newRow("emoji-clipboard-only") << emoji << emoji << false;
@@ -417,10 +419,10 @@ void TestWindow::badKeys_data()
     QTest::newRow("cyrillic-saved") << "ё"
                                     << "ё" << true;
     QTest::newRow("tab-refused") << "F5\t"
-                                 << "F1" << true;
+                                 << "F6" << true;
     QTest::newRow("line-break-refused") << "F5\nquit"
-                                        << "F1" << true;
-    QTest::newRow("nul-refused") << QString(QChar(0)) << "F1" << true;
+                                        << "F6" << true;
+    QTest::newRow("nul-refused") << QString(QChar(0)) << "F6" << true;
 }
 
 void TestWindow::badKeys()
@@ -431,7 +433,8 @@ void TestWindow::badKeys()
 
     WindowFixture f;
     f.window.showSection(Section::Armor);
-    f.dialogs.answers = { "F1", answer };
+    f.clickSelector("Option27");
+    f.dialogs.answers = { "F6", answer };
     // Past the warning about a name the game does not know, as typed.
     f.dialogs.choices = { QStringLiteral("Оставить как есть") };
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
@@ -439,7 +442,7 @@ void TestWindow::badKeys()
     QCOMPARE(f.window.purchase().selection().key, key);
     QCOMPARE(f.find<QLabel>("Label61")->text(), key);
 
-    const QString line = QStringLiteral(R"(bind "%1" "buy usp;buy glock;")").arg(key);
+    const QString line = QStringLiteral(R"(bind "%1" "buy vest;")").arg(key);
     f.dialogs.calls.clear();
     f.action("create")->trigger();
     QCOMPARE(f.clipboard.text, line);
@@ -448,10 +451,22 @@ void TestWindow::badKeys()
     f.action("save")->trigger();
     const QString file = f.programDir.filePath(exporting::bindFileName());
     QCOMPARE(QFile::exists(file), savable);
-    // An empty key is asked for again first; the last box is the outcome.
     QCOMPARE(f.dialogs.titles().last(), savable ? "Сохранение бинда в txt" : "Ошибка");
     if (!savable)
         QVERIFY(f.dialogs.calls.last().text.contains("клавиша содержит символы"));
+}
+
+// Nothing picked: both exports say so and ask for no key.
+void TestWindow::nothingToBuy()
+{
+    WindowFixture f;
+    f.dialogs.answers = { QStringLiteral("F5") };
+    f.action("create")->trigger();
+    f.action("save")->trigger();
+    QCOMPARE(f.dialogs.titles(), (QStringList{ "Нечего покупать", "Нечего покупать" }));
+    QVERIFY(f.clipboard.operations.isEmpty());
+    QVERIFY(!QFile::exists(f.programDir.filePath(exporting::bindFileName())));
+    QVERIFY(!f.find("Label60")->isVisible());
 }
 
 void TestWindow::everyTextFits()

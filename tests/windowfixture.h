@@ -24,7 +24,7 @@ struct WindowFixture
     FakeClipboard clipboard;
     FilesIn files{ programDir.path() };
     FakeShell shell;
-    ui::MainWindow window{ { dialogs, clipboard, files, shell } };
+    ui::MainWindow window{ { dialogs, clipboard, files, shell, dialogs } };
 
     // The window builds its pages once its first frame is painted.
     WindowFixture()

@@ -289,19 +289,20 @@ void MainWindow::keySet(const QString &key)
 
 void MainWindow::promptBuyKey()
 {
-    exporting::promptBuyKey(m_purchase.selection(), m_services.dialogs, m_keySet);
+    exporting::promptBuyKey(
+        m_purchase.selection(), m_services.dialogs, m_services.keyPrompt, m_keySet);
 }
 
 void MainWindow::copyBindToClipboard()
 {
-    exporting::copyBindToClipboard(
-        m_purchase.selection(), m_services.dialogs, m_services.clipboard, m_keySet);
+    exporting::copyBindToClipboard(m_purchase.selection(), m_services.dialogs, m_services.keyPrompt,
+        m_services.clipboard, m_keySet);
 }
 
 void MainWindow::saveBindToFile()
 {
-    exporting::saveBindToFile(
-        m_purchase.selection(), m_services.dialogs, m_services.files, m_keySet);
+    exporting::saveBindToFile(m_purchase.selection(), m_services.dialogs, m_services.keyPrompt,
+        m_services.files, m_keySet);
 }
 
 void MainWindow::showAbout()

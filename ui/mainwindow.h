@@ -38,6 +38,7 @@ struct Services
     platform::Clipboard &clipboard;
     platform::TextFiles &files;
     platform::Shell &shell;
+    exporting::KeyPrompt &keyPrompt;
 };
 
 class MainWindow : public QMainWindow

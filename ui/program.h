@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyprompt.h"
 #include "mainwindow.h"
 #include "platform/qtservices.h"
 
@@ -16,7 +17,11 @@ void prepareApplication();
 class Program
 {
 public:
-    Program() { m_dialogs.setParentWindow(&m_window); }
+    Program()
+    {
+        m_dialogs.setParentWindow(&m_window);
+        m_keyPrompt.setParentWindow(&m_window);
+    }
 
     MainWindow &window() { return m_window; }
 
@@ -25,7 +30,8 @@ private:
     platform::QtClipboard m_clipboard;
     platform::QtTextFiles m_files;
     platform::QtShell m_shell;
-    MainWindow m_window{ { m_dialogs, m_clipboard, m_files, m_shell } };
+    QtKeyPrompt m_keyPrompt;
+    MainWindow m_window{ { m_dialogs, m_clipboard, m_files, m_shell, m_keyPrompt } };
 };
 
 } // namespace ui

@@ -1,0 +1,10 @@
+#include "keyboard.h"
+
+namespace platform {
+
+bool windowsScanCodes()
+{
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,299 @@
+// The key prompt, driven as a player drives it: keys with their scan codes
+// as the desktop reports them, mouse buttons and the wheel.
+#include "platform/keyboard.h"
+#include "ui/program.h"
+#include "ui/keyprompt.h"
+#include "widgetmain.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kPrompt = QString(85, u' ') + QStringLiteral("Введите желаемую кнопку.")
+    + QString(34, u' ') + QStringLiteral("Можно также Enter, F7 и т.д.");
+
+// A prompt on screen with "old" in its field.
+struct Prompt
+{
+    ui::KeyPromptDialog dialog{ QStringLiteral("Назначение кнопки"), kPrompt };
+
+    Prompt()
+    {
+        dialog.show();
+        dialog.activateWindow();
+        field()->setText(QStringLiteral("old"));
+        field()->setFocus();
+    }
+    QLineEdit *field() const { return dialog.findChild<QLineEdit *>("keyField"); }
+    QPushButton *button(const char *name) const { return dialog.findChild<QPushButton *>(name); }
+    QString status() const { return dialog.findChild<QLabel *>("listenStatus")->text(); }
+
+    // From the field, as the keyboard gets there: Tab, then Space.
+    void listen() const
+    {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), button("listenButton"));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+        QVERIFY(dialog.isListening());
+    }
+};
+
+// A key press as the desktop sends it, with the scan code of the desktop
+// the test runs on.
+void pressKey(QWidget *to, int key, Qt::KeyboardModifiers modifiers, quint32 xkb, quint32 windows,
+    const QString &text = QString())
+{
+    const quint32 scanCode = platform::windowsScanCodes() ? windows : xkb;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(to, &release);
+}
+
+void pressButton(QWidget *on, Qt::MouseButton button)
+{
+    const QPointF local = QRectF(on->rect()).center();
+    const QPointF global = on->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(on, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(on, &release);
+}
+
+} // namespace
+
+class TestKeyPrompt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::prepareApplication(); }
+    void looksAsBefore();
+    void pressedKeys_data();
+    void pressedKeys();
+    void mouse_data();
+    void mouse();
+    void keyWithoutName();
+    void escapeStopsListening();
+    void returnConfirmsPressedKey();
+    void clickThatGaveTheKeyPressesNothing();
+    void cancelIsNotEmpty_data();
+    void cancelIsNotEmpty();
+};
+
+void TestKeyPrompt::looksAsBefore()
+{
+    Prompt p;
+    QCOMPARE(p.dialog.windowTitle(), "Назначение кнопки");
+    QVERIFY(p.dialog.findChildren<QLabel *>().first()->text()
+        == "Введите желаемую кнопку.\nМожно также Enter, F7 и т.д.");
+    QCOMPARE(p.button("listenButton")->text(), "Нажать клавишу…");
+    QCOMPARE(p.button("okButton")->text(), "ОК");
+    QCOMPARE(p.button("cancelButton")->text(), "Отмена");
+    QVERIFY(p.button("okButton")->isDefault());
+    QCOMPARE(p.status(), QString());
+    // Return on the button starts listening as Space does (listen()).
+    QTest::keyClick(p.dialog.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(p.dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY(p.dialog.isListening());
+    QVERIFY(p.dialog.isVisible());
+    QCOMPARE(p.status(), "Нажми клавишу или кнопку мыши…");
+    // Typing a name still works: the field is an ordinary one.
+    QCOMPARE(p.field()->text(), "old");
+}
+
+// Keys as the desktop reports them: Qt key, modifiers (the keypad flag among
+// them), the XKB keycode and the Windows scan code.
+void TestKeyPrompt::pressedKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<uint>("xkb");
+    QTest::addColumn<uint>("windows");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    const int pad = int(Qt::KeypadModifier);
+    const int shift = int(Qt::ShiftModifier);
+    // clang-format off
+    QTest::newRow("f5")                  << int(Qt::Key_F5)      << 0     <<  71u << 0x03Fu << ""  << "F5";
+    QTest::newRow("russian-ef-gives-a")  << 0x0424               << 0     <<  38u << 0x01Eu << "ф" << "a";
+    QTest::newRow("russian-zhe-gives-semicolon") << 0x0416       << 0     <<  47u << 0x027u << "ж" << "SEMICOLON";
+    QTest::newRow("m")                   << int(Qt::Key_M)       << 0     <<  58u << 0x032u << "m" << "m";
+    QTest::newRow("pad-end-numlock-off") << int(Qt::Key_End)     << pad   <<  87u << 0x04Fu << ""  << "KP_END";
+    QTest::newRow("pad-1-numlock-on")    << int(Qt::Key_1)       << pad   <<  87u << 0x04Fu << "1" << "KP_END";
+    QTest::newRow("pad-enter")           << int(Qt::Key_Enter)   << pad   << 104u << 0x11Cu << "\r" << "KP_ENTER";
+    QTest::newRow("enter")               << int(Qt::Key_Return)  << 0     <<  36u << 0x01Cu << "\r" << "ENTER";
+    QTest::newRow("tab-does-not-move-on") << int(Qt::Key_Tab)    << 0     <<  23u << 0x00Fu << "\t" << "TAB";
+    QTest::newRow("space")               << int(Qt::Key_Space)   << 0     <<  65u << 0x039u << " " << "SPACE";
+    QTest::newRow("left-shift")          << int(Qt::Key_Shift)   << shift <<  50u << 0x02Au << ""  << "SHIFT";
+    QTest::newRow("right-shift")         << int(Qt::Key_Shift)   << shift <<  62u << 0x036u << ""  << "RSHIFT";
+    QTest::newRow("right-ctrl")          << int(Qt::Key_Control) << int(Qt::ControlModifier) << 105u << 0x11Du << "" << "RCTRL";
+    QTest::newRow("left-alt")            << int(Qt::Key_Alt)     << int(Qt::AltModifier)     <<  64u << 0x038u << "" << "ALT";
+    QTest::newRow("right-alt")           << int(Qt::Key_AltGr)   << 0     << 108u << 0x138u << ""  << "RALT";
+    QTest::newRow("backquote")           << int(Qt::Key_QuoteLeft) << 0   <<  49u << 0x029u << "ё" << "`";
+    // clang-format on
+}
+
+void TestKeyPrompt::pressedKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(uint, xkb);
+    QFETCH(uint, windows);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+
+    Prompt p;
+    p.listen();
+    pressKey(p.dialog.focusWidget(), key, Qt::KeyboardModifiers(modifiers), xkb, windows, text);
+    QCOMPARE(p.field()->text(), name);
+    QVERIFY(!p.dialog.isListening());
+    QCOMPARE(p.status(), QString());
+    // Return now confirms.
+    QCOMPARE(p.dialog.focusWidget(), p.button("okButton"));
+    QVERIFY(p.dialog.isVisible());
+}
+
+// Buttons and the wheel inside the prompt, wherever the pointer is.
+void TestKeyPrompt::mouse_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("left") << int(Qt::LeftButton) << 0 << "MOUSE1";
+    QTest::newRow("right") << int(Qt::RightButton) << 0 << "MOUSE2";
+    QTest::newRow("middle") << int(Qt::MiddleButton) << 0 << "MOUSE3";
+    QTest::newRow("side-4") << int(Qt::BackButton) << 0 << "MOUSE4";
+    QTest::newRow("side-5") << int(Qt::ForwardButton) << 0 << "MOUSE5";
+    QTest::newRow("wheel-up") << int(Qt::NoButton) << 120 << "MWHEELUP";
+    QTest::newRow("wheel-down") << int(Qt::NoButton) << -120 << "MWHEELDOWN";
+    QTest::newRow("touchpad-nudge-down") << int(Qt::NoButton) << -3 << "MWHEELDOWN";
+}
+
+void TestKeyPrompt::mouse()
+{
+    QFETCH(int, button);
+    QFETCH(int, wheel);
+    QFETCH(QString, name);
+
+    Prompt p;
+    p.listen();
+    QWidget *target = p.field();
+    if (button != Qt::NoButton) {
+        pressButton(target, Qt::MouseButton(button));
+    } else {
+        const QPointF local(10, 5);
+        QWheelEvent turn(local, target->mapToGlobal(local), QPoint(), QPoint(0, wheel),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &turn);
+    }
+    QCOMPARE(p.field()->text(), name);
+    QVERIFY(!p.dialog.isListening());
+    QCOMPARE(p.dialog.focusWidget(), p.button("okButton"));
+}
+
+// Print Screen, a media key, a sixth mouse button: the game has no name.
+void TestKeyPrompt::keyWithoutName()
+{
+    Prompt p;
+    p.listen();
+    pressKey(p.dialog.focusWidget(), Qt::Key_Print, {}, 107, 0x137);
+    QCOMPARE(p.field()->text(), "old");
+    QCOMPARE(p.status(), "У этой клавиши нет названия в игре. Нажми другую…");
+    QVERIFY(p.dialog.isListening());
+    pressKey(p.dialog.focusWidget(), Qt::Key_VolumeUp, {}, 123, 0x130);
+    pressButton(p.field(), Qt::ExtraButton3);
+    QCOMPARE(p.field()->text(), "old");
+    QVERIFY(p.dialog.isListening());
+    pressKey(p.dialog.focusWidget(), Qt::Key_F6, {}, 72, 0x040);
+    QCOMPARE(p.field()->text(), "F6");
+}
+
+void TestKeyPrompt::escapeStopsListening()
+{
+    Prompt p;
+    p.listen();
+    pressKey(p.dialog.focusWidget(), Qt::Key_Escape, {}, 9, 0x001);
+    QVERIFY(!p.dialog.isListening());
+    QCOMPARE(p.field()->text(), "old");
+    QCOMPARE(p.status(), QString());
+    // Only listening stopped: the prompt is still open.
+    QVERIFY(p.dialog.isVisible());
+    QCOMPARE(p.dialog.result(), int(QDialog::Rejected));
+}
+
+void TestKeyPrompt::returnConfirmsPressedKey()
+{
+    Prompt p;
+    p.listen();
+    pressKey(p.dialog.focusWidget(), Qt::Key_F7, {}, 73, 0x041);
+    QTest::keyClick(p.dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY(!p.dialog.isVisible());
+    QCOMPARE(p.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(p.dialog.keyName(), "F7");
+}
+
+// Clicking «Отмена» while listening gives MOUSE1; letting go of the button
+// must not then cancel the prompt.
+void TestKeyPrompt::clickThatGaveTheKeyPressesNothing()
+{
+    Prompt p;
+    p.listen();
+    QPushButton *cancel = p.button("cancelButton");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(p.field()->text(), "MOUSE1");
+    QVERIFY(p.dialog.isVisible());
+    // The next click is an ordinary one.
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!p.dialog.isVisible());
+    QCOMPARE(p.dialog.result(), int(QDialog::Rejected));
+}
+
+// On the desktop: Cancel answers nothing, OK with an empty field an empty
+// name.
+void TestKeyPrompt::cancelIsNotEmpty_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("answered");
+
+    QTest::newRow("cancel") << "cancelButton"
+                            << "F5" << false;
+    QTest::newRow("ok-empty") << "okButton"
+                              << "" << true;
+    QTest::newRow("ok-typed") << "okButton"
+                              << "F5" << true;
+}
+
+void TestKeyPrompt::cancelIsNotEmpty()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(bool, answered);
+
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ui::KeyPromptDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>("keyField")->setText(typed);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+    ui::QtKeyPrompt prompt;
+    const std::optional<QString> answer = prompt.askKey("Назначение кнопки", kPrompt);
+    QCOMPARE(answer.has_value(), answered);
+    if (answered)
+        QCOMPARE(*answer, typed);
+}
+
+QUORVANE_WIDGET_TEST_MAIN(TestKeyPrompt)
+#include "tst_keyprompt.moc"
