@@ -375,8 +375,7 @@ void TestExports::saveElsewhere()
     // The dialog opens in the documents folder with the name filled in.
     QCOMPARE(dialogs.calls[1].kind, FakeDialogs::Call::SavePath);
     QCOMPARE(dialogs.calls[1].text, chosen);
-    QCOMPARE(
-        readFile(chosen), exporting::bindFileBytes(R"(bind "F5" "buy ak47;")"));
+    QCOMPARE(readFile(chosen), exporting::bindFileBytes(R"(bind "F5" "buy ak47;")"));
     QCOMPARE(dialogs.calls[2].kind, FakeDialogs::Call::Message);
     QCOMPARE(dialogs.calls[2].icon, platform::MessageIcon::Information);
     QCOMPARE(dialogs.calls[2].text,

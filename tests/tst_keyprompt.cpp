@@ -1,8 +1,8 @@
 // The key prompt, driven as a player drives it: keys with their scan codes
 // as the desktop reports them, mouse buttons and the wheel.
 #include "platform/keyboard.h"
-#include "ui/program.h"
 #include "ui/keyprompt.h"
+#include "ui/program.h"
 #include "widgetmain.h"
 
 #include <QApplication>
