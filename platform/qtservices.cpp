@@ -90,8 +90,21 @@ bool QtDialogs::offerAction(
 
 QString QtDialogs::askSavePath(const QString &title, const QString &folder, const QString &fileName)
 {
-    return QFileDialog::getSaveFileName(m_parent, title, QDir(folder).filePath(fileName),
+    QFileDialog dialog(m_parent, title, QDir(folder).filePath(fileName),
         QStringLiteral("Текстовые файлы (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // The desktop's own dialog speaks the desktop's language; Qt's, where
+    // there is no other, speaks the program's.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 int QtDialogs::askChoice(
