@@ -105,7 +105,10 @@ inline constexpr int kPictureHeight = 162;
 
 // The rules of the game that the descriptions speak of (S3).
 namespace game {
-inline constexpr int kHealth = 100; // a player's at every spawn, as the game shows it
+// A player's health at every spawn. Not in the code read for the rest; a
+// CS:S server community's page says players have "100 HP by default"
+// (https://www.unloze.com/members/pantcake.13265/recent-content).
+inline constexpr int kHealth = 100;
 inline constexpr int kStartMoney = 800; // mp_startmoney
 inline constexpr int kMoneyCap = 16000;
 inline constexpr int kHeadMultiplier = 4; // a head hit; legs 0.75, stomach 1.25
