@@ -15,9 +15,7 @@ namespace {
 // commands. Says so when that is the case.
 bool refuseEmptyBind(const model::PurchaseSelection &selection, platform::Dialogs &dialogs)
 {
-    model::PurchaseSelection nothing;
-    nothing.key = selection.key;
-    if (model::composeBindLine(selection) != model::composeBindLine(nothing))
+    if (!model::purchaseCommands(selection).isEmpty())
         return false;
     dialogs.showMessage(QStringLiteral("Нечего покупать"),
         QStringLiteral("Отметь хотя бы один предмет, и бинд купит его."),

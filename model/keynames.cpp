@@ -418,6 +418,16 @@ QString keyOfThePad(const QString &form)
     return QString();
 }
 
+// What was typed less the slips around a name: spaces, and one ";" after it
+// (";" alone is a name of its own).
+QString withoutSlips(const QString &typed)
+{
+    QString name = typed.trimmed();
+    if (name.size() > 1 && name.endsWith(u';'))
+        name = name.chopped(1).trimmed();
+    return name;
+}
+
 bool offerable(const QString &name)
 {
     return !name.isEmpty() && reservedKey(name) == ReservedKey::None;
@@ -437,17 +447,13 @@ bool isGameKeyName(const QString &name)
 
 QString typedKeyName(const QString &typed)
 {
-    QString name = typed.trimmed();
-    if (name.size() > 1 && name.endsWith(u';'))
-        name = name.chopped(1).trimmed();
+    const QString name = withoutSlips(typed);
     return isGameKeyName(name) ? name : QString();
 }
 
 QString likelyKeyName(const QString &typed)
 {
-    QString trimmed = typed.trimmed();
-    if (trimmed.size() > 1 && trimmed.endsWith(u';'))
-        trimmed = trimmed.chopped(1).trimmed();
+    const QString trimmed = withoutSlips(typed);
     const QString texts[] = { trimmed, layoutReading(trimmed) };
 
     for (const QString &text : texts) {

@@ -78,12 +78,17 @@ bool Purchase::setCheck(QStringView id, CheckState state)
     return true;
 }
 
+QString purchaseCommands(const PurchaseSelection &s)
+{
+    return s.primary + s.pistol + s.primaryAmmo + s.secondaryAmmo + s.flashbang + s.heGrenade
+        + s.smokeGrenade + s.nightVision + s.defuseKit + s.armor;
+}
+
 QString composeBindLine(const PurchaseSelection &s)
 {
     const QChar quote = u'"';
-    return QStringLiteral("bind ") + quote + s.key + quote + u' ' + quote + s.primary + s.pistol
-        + s.primaryAmmo + s.secondaryAmmo + s.flashbang + s.heGrenade + s.smokeGrenade
-        + s.nightVision + s.defuseKit + s.armor + quote;
+    return QStringLiteral("bind ") + quote + s.key + quote + u' ' + quote + purchaseCommands(s)
+        + quote;
 }
 
 } // namespace model

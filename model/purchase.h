@@ -91,6 +91,10 @@ private:
     int m_selectedFlashbangs = 0;
 };
 
+// The slots joined in the order of the bind line: the commands that buy the
+// whole selection ("buy ak47;buy primammo;"), empty when nothing is picked.
+QString purchaseCommands(const PurchaseSelection &selection);
+
 QString composeBindLine(const PurchaseSelection &selection);
 
 } // namespace model
