@@ -1,10 +1,13 @@
-// Game and Steam folders planted in a temporary folder, for the tests of
-// the game search and of writing into the game.
+// Game and Steam folders planted in a temporary folder, and the program's
+// block of lines in the game's config, for the tests of the game search
+// and of writing into the game.
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QStringList>
 
 // Plants the entries under `root`: "a/b/" a folder, "a/b.txt" an empty
@@ -48,4 +51,19 @@ inline QStringList gameAt(const QString &folder)
 {
     return { folder + QStringLiteral("/cstrike/cfg/config.cfg"),
         folder + QStringLiteral("/cstrike/gameinfo.txt"), folder + QStringLiteral("/cstrike.exe") };
+}
+
+// The marks of the program's block as files written by every version hold
+// them: a change here strands the blocks already in players' files.
+inline const QByteArray kBlockOpening =
+    "// Quorvane buy binds: begin. Quorvane rewrites the lines down to the end mark.";
+inline const QByteArray kBlockClosing = "// Quorvane buy binds: end.";
+
+// The program's block holding these lines, each ended by `eol`.
+inline QByteArray bindBlock(const QByteArray &eol, const QList<QByteArray> &lines)
+{
+    QByteArray bytes = kBlockOpening + eol;
+    for (const QByteArray &line : lines)
+        bytes += line + eol;
+    return bytes + kBlockClosing + eol;
 }

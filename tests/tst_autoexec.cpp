@@ -1,5 +1,6 @@
 // The program's block in the game's autoexec.cfg: bytes in, bytes or a
 // refusal out.
+#include "gametree.h"
 #include "model/autoexec.h"
 
 #include <QTest>
@@ -12,25 +13,11 @@ Q_DECLARE_METATYPE(model::LineEnd)
 
 namespace {
 
-// The marks as files written by every version hold them: a change here
-// strands the blocks already in players' files.
-const QByteArray kOpen =
-    "// Quorvane buy binds: begin. Quorvane rewrites the lines down to the end mark.";
-const QByteArray kClose = "// Quorvane buy binds: end.";
-
 const QByteArray kAk = "bind \"F8\" \"buy ak47;buy vesthelm;\"";
 
 // "Привет" in Windows-1251 and in UTF-8: neither may be touched.
 const QByteArray kCp1251Comment = "// \xcf\xf0\xe8\xe2\xe5\xf2";
 const QByteArray kUtf8Comment = "// \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82";
-
-QByteArray block(const QByteArray &eol, const QList<QByteArray> &lines)
-{
-    QByteArray bytes = kOpen + eol;
-    for (const QByteArray &line : lines)
-        bytes += line + eol;
-    return bytes + kClose + eol;
-}
 
 } // namespace
 
@@ -63,64 +50,64 @@ void TestAutoexec::write_data()
     const QString commands = QStringLiteral("buy ak47;buy vesthelm;");
     const QByteArray m4 = "bind \"F5\" \"buy m4a1;\"";
     QTest::newRow("empty-file-lf")
-        << QByteArray() << "F8" << LineEnd::Lf << block("\n", { kAk }) << false;
+        << QByteArray() << "F8" << LineEnd::Lf << bindBlock("\n", { kAk }) << false;
     QTest::newRow("empty-file-crlf")
-        << QByteArray() << "F8" << LineEnd::CrLf << block("\r\n", { kAk }) << false;
+        << QByteArray() << "F8" << LineEnd::CrLf << bindBlock("\r\n", { kAk }) << false;
     QTest::newRow("no-last-line-break") << QByteArray("echo hi") << "F8" << LineEnd::Lf
-                                        << "echo hi\n" + block("\n", { kAk }) << false;
+                                        << "echo hi\n" + bindBlock("\n", { kAk }) << false;
     QTest::newRow("no-line-break-at-all-takes-the-platform-s")
-        << QByteArray("echo hi") << "F8" << LineEnd::CrLf << "echo hi\r\n" + block("\r\n", { kAk })
-        << false;
+        << QByteArray("echo hi") << "F8" << LineEnd::CrLf
+        << "echo hi\r\n" + bindBlock("\r\n", { kAk }) << false;
     QTest::newRow("crlf-file-keeps-crlf")
         << QByteArray("echo hi\r\nfps_max 300\r\n") << "F8" << LineEnd::Lf
-        << "echo hi\r\nfps_max 300\r\n" + block("\r\n", { kAk }) << false;
+        << "echo hi\r\nfps_max 300\r\n" + bindBlock("\r\n", { kAk }) << false;
     QTest::newRow("lf-file-keeps-lf") << QByteArray("echo hi\n") << "F8" << LineEnd::CrLf
-                                      << "echo hi\n" + block("\n", { kAk }) << false;
+                                      << "echo hi\n" + bindBlock("\n", { kAk }) << false;
     QTest::newRow("comments-in-two-encodings-kept")
         << kCp1251Comment + "\r\n" + kUtf8Comment << "F8" << LineEnd::Lf
-        << kCp1251Comment + "\r\n" + kUtf8Comment + "\r\n" + block("\r\n", { kAk }) << false;
+        << kCp1251Comment + "\r\n" + kUtf8Comment + "\r\n" + bindBlock("\r\n", { kAk }) << false;
     QTest::newRow("key-added-at-block-end")
-        << "a\n" + block("\n", { m4 }) + "b"
-        << "F8" << LineEnd::Lf << "a\n" + block("\n", { m4, kAk }) + "b" << false;
+        << "a\n" + bindBlock("\n", { m4 }) + "b"
+        << "F8" << LineEnd::Lf << "a\n" + bindBlock("\n", { m4, kAk }) + "b" << false;
     QTest::newRow("key-replaced-in-place")
-        << block("\n", { "bind \"F8\" \"buy awp;\"", m4 }) << "F8" << LineEnd::Lf
-        << block("\n", { kAk, m4 }) << true;
+        << bindBlock("\n", { "bind \"F8\" \"buy awp;\"", m4 }) << "F8" << LineEnd::Lf
+        << bindBlock("\n", { kAk, m4 }) << true;
     QTest::newRow("key-replaced-whatever-its-case")
-        << block("\n", { "bind \"f8\" \"buy awp;\"", m4 }) << "F8" << LineEnd::Lf
-        << block("\n", { kAk, m4 }) << true;
-    QTest::newRow("bare-key-replaced") << block("\n", { m4, "bind f8 \"buy awp;\"" }) << "F8"
-                                       << LineEnd::Lf << block("\n", { m4, kAk }) << true;
+        << bindBlock("\n", { "bind \"f8\" \"buy awp;\"", m4 }) << "F8" << LineEnd::Lf
+        << bindBlock("\n", { kAk, m4 }) << true;
+    QTest::newRow("bare-key-replaced") << bindBlock("\n", { m4, "bind f8 \"buy awp;\"" }) << "F8"
+                                       << LineEnd::Lf << bindBlock("\n", { m4, kAk }) << true;
     QTest::newRow("later-copies-of-the-key-go")
-        << block("\n", { "bind F8 x", m4, "bind F8 y" }) << "F8" << LineEnd::Lf
-        << block("\n", { kAk, m4 }) << true;
+        << bindBlock("\n", { "bind F8 x", m4, "bind F8 y" }) << "F8" << LineEnd::Lf
+        << bindBlock("\n", { kAk, m4 }) << true;
     QTest::newRow("other-lines-in-the-block-kept")
-        << block("\n", { "// mine", m4 }) << "F8" << LineEnd::Lf
-        << block("\n", { "// mine", m4, kAk }) << false;
+        << bindBlock("\n", { "// mine", m4 }) << "F8" << LineEnd::Lf
+        << bindBlock("\n", { "// mine", m4, kAk }) << false;
     QTest::newRow("replaced-line-keeps-its-own-end")
-        << "x\n" + kOpen + "\r\nbind F8 old\r\n" + kClose << "F8" << LineEnd::Lf
-        << "x\n" + kOpen + "\r\n" + kAk + "\r\n" + kClose << true;
+        << "x\n" + kBlockOpening + "\r\nbind F8 old\r\n" + kBlockClosing << "F8" << LineEnd::Lf
+        << "x\n" + kBlockOpening + "\r\n" + kAk + "\r\n" + kBlockClosing << true;
     QTest::newRow("added-line-before-a-close-without-break")
-        << "x\r\n" + kOpen + "\r\n" + kClose << "F8" << LineEnd::Lf
-        << "x\r\n" + kOpen + "\r\n" + kAk + "\r\n" + kClose << false;
+        << "x\r\n" + kBlockOpening + "\r\n" + kBlockClosing << "F8" << LineEnd::Lf
+        << "x\r\n" + kBlockOpening + "\r\n" + kAk + "\r\n" + kBlockClosing << false;
     QTest::newRow("marks-with-spaces-around-are-found")
-        << "  " + kOpen + " \n" + kClose + "\t\n"
-        << "F8" << LineEnd::Lf << "  " + kOpen + " \n" + kAk + "\n" + kClose + "\t\n"
+        << "  " + kBlockOpening + " \n" + kBlockClosing + "\t\n"
+        << "F8" << LineEnd::Lf << "  " + kBlockOpening + " \n" + kAk + "\n" + kBlockClosing + "\t\n"
         << false;
     QTest::newRow("bytes-after-the-block-kept")
-        << block("\n", {}) + kCp1251Comment + "\n\n\n"
-        << "F8" << LineEnd::CrLf << block("\n", { kAk }) + kCp1251Comment + "\n\n\n"
+        << bindBlock("\n", {}) + kCp1251Comment + "\n\n\n"
+        << "F8" << LineEnd::CrLf << bindBlock("\n", { kAk }) + kCp1251Comment + "\n\n\n"
         << false;
     QTest::newRow("bom-kept") << QByteArray("\xef\xbb\xbf"
                                             "echo hi\n")
                               << "F8" << LineEnd::Lf
                               << "\xef\xbb\xbf"
                                  "echo hi\n"
-            + block("\n", { kAk })
+            + bindBlock("\n", { kAk })
                               << false;
     // Quoted ";" and "//" belong to the field and do not bind the key.
     QTest::newRow("quoted-text-is-no-bind")
-        << block("\n", { "echo \"bind F8; x // y\"" }) << "F8" << LineEnd::Lf
-        << block("\n", { "echo \"bind F8; x // y\"", kAk }) << false;
+        << bindBlock("\n", { "echo \"bind F8; x // y\"" }) << "F8" << LineEnd::Lf
+        << bindBlock("\n", { "echo \"bind F8; x // y\"", kAk }) << false;
 }
 
 void TestAutoexec::write()
@@ -146,17 +133,17 @@ void TestAutoexec::refuse_data()
     QTest::addColumn<BlockProblem>("problem");
 
     const QString buy = QStringLiteral("buy ak47;");
-    QTest::newRow("closing-alone") << "x\n" + kClose + "\n"
+    QTest::newRow("closing-alone") << "x\n" + kBlockClosing + "\n"
                                    << "F8" << buy << BlockProblem::OpeningMissing;
-    QTest::newRow("opening-alone") << kOpen + "\nbind F8 x\n"
+    QTest::newRow("opening-alone") << kBlockOpening + "\nbind F8 x\n"
                                    << "F8" << buy << BlockProblem::ClosingMissing;
-    QTest::newRow("opening-doubled")
-        << kOpen + "\n" + block("\n", {}) << "F8" << buy << BlockProblem::OpeningDoubled;
+    QTest::newRow("opening-doubled") << kBlockOpening + "\n" + bindBlock("\n", {}) << "F8" << buy
+                                     << BlockProblem::OpeningDoubled;
     QTest::newRow("closing-doubled")
-        << block("\n", {}) + kClose << "F8" << buy << BlockProblem::ClosingDoubled;
-    QTest::newRow("two-blocks") << block("\n", {}) + block("\n", {}) << "F8" << buy
+        << bindBlock("\n", {}) + kBlockClosing << "F8" << buy << BlockProblem::ClosingDoubled;
+    QTest::newRow("two-blocks") << bindBlock("\n", {}) + bindBlock("\n", {}) << "F8" << buy
                                 << BlockProblem::OpeningDoubled;
-    QTest::newRow("closing-first") << kClose + "\n" + kOpen + "\n"
+    QTest::newRow("closing-first") << kBlockClosing + "\n" + kBlockOpening + "\n"
                                    << "F8" << buy << BlockProblem::Misordered;
     QTest::newRow("file-over-limit")
         << QByteArray(model::kConfigSizeLimit + 1, '/') << "F8" << buy << BlockProblem::TooLarge;
@@ -202,15 +189,17 @@ void TestAutoexec::remove_data()
     QTest::addColumn<bool>("changed");
 
     const QByteArray m4 = "bind \"F5\" \"buy m4a1;\"";
-    QTest::newRow("one-of-two") << kCp1251Comment + "\r\n" + block("\r\n", { kAk, m4 })
+    QTest::newRow("one-of-two") << kCp1251Comment + "\r\n" + bindBlock("\r\n", { kAk, m4 })
             + kUtf8Comment << "f8"
-                                << kCp1251Comment + "\r\n" + block("\r\n", { m4 }) + kUtf8Comment
-                                << true;
-    QTest::newRow("last-bind-takes-the-block") << "echo hi\n" + block("\n", { kAk }) + "echo bye"
-                                               << "F8" << QByteArray("echo hi\necho bye") << true;
+                                << kCp1251Comment + "\r\n" + bindBlock("\r\n", { m4 })
+            + kUtf8Comment << true;
+    QTest::newRow("last-bind-takes-the-block")
+        << "echo hi\n" + bindBlock("\n", { kAk }) + "echo bye"
+        << "F8" << QByteArray("echo hi\necho bye") << true;
     QTest::newRow("block-kept-for-the-player-s-line")
-        << block("\n", { "// mine", kAk }) << "F8" << block("\n", { "// mine" }) << true;
-    QTest::newRow("key-not-there") << block("\n", { m4 }) << "F8" << block("\n", { m4 }) << false;
+        << bindBlock("\n", { "// mine", kAk }) << "F8" << bindBlock("\n", { "// mine" }) << true;
+    QTest::newRow("key-not-there")
+        << bindBlock("\n", { m4 }) << "F8" << bindBlock("\n", { m4 }) << false;
     QTest::newRow("no-block") << QByteArray("bind F8 x\n") << "F8" << QByteArray("bind F8 x\n")
                               << false;
 }
@@ -245,7 +234,7 @@ void TestAutoexec::readBack()
     QCOMPARE(contents.binds.at(1).key, "KP_INS");
 
     QVERIFY(!model::readBindBlock("bind F8 x\n").present);
-    QCOMPARE(model::readBindBlock(kOpen).problem, BlockProblem::ClosingMissing);
+    QCOMPARE(model::readBindBlock(kBlockOpening).problem, BlockProblem::ClosingMissing);
 }
 
 void TestAutoexec::outsideBinds_data()
@@ -255,10 +244,10 @@ void TestAutoexec::outsideBinds_data()
 
     QTest::newRow("none") << QByteArray("echo F8\n") << false;
     QTest::newRow("quoted-after-the-block")
-        << block("\n", { kAk }) + "bind \"F8\" \"+jump\"" << true;
-    QTest::newRow("bare-before-the-block") << "BIND f8 +jump\n" + block("\n", { kAk }) << true;
+        << bindBlock("\n", { kAk }) + "bind \"F8\" \"+jump\"" << true;
+    QTest::newRow("bare-before-the-block") << "BIND f8 +jump\n" + bindBlock("\n", { kAk }) << true;
     QTest::newRow("second-command-of-a-line") << QByteArray("echo a; bind F8 +jump\n") << true;
-    QTest::newRow("only-inside-the-block") << block("\n", { kAk }) << false;
+    QTest::newRow("only-inside-the-block") << bindBlock("\n", { kAk }) << false;
     QTest::newRow("commented-out")
         << QByteArray("// bind F8 +jump\necho x // bind F8 y\n") << false;
     QTest::newRow("other-key") << QByteArray("bind F9 +jump\nbind F88 x\n") << false;

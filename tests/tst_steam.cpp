@@ -1,6 +1,7 @@
 // Finding the game: Steam's text format, the folders Steam may be in, its
 // libraries, the game's folder and its check, and the game's files on disk.
 // Every tree is planted in a temporary folder.
+#include "gamefakes.h"
 #include "gametree.h"
 #include "platform/gamefiles.h"
 #include "platform/steam.h"
@@ -26,18 +27,6 @@ QStringList relativeTo(const QString &root, const QStringList &paths)
         relative.append(QDir(root).relativeFilePath(path));
     return relative;
 }
-
-// Answers from a table: "key|name|view" → value.
-struct FakeRegistry : platform::Registry
-{
-    QHash<QString, QString> values;
-    QString value(
-        const QString &key, const QString &name, platform::RegistryView view) const override
-    {
-        const QString viewName = view == platform::RegistryView::Wow32 ? "32" : "native";
-        return values.value(key + u'|' + name + u'|' + viewName);
-    }
-};
 
 const QString kUser = QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam|SteamPath|native");
 const QString kMachine32 =
