@@ -9,6 +9,7 @@
 // window's (ui/gamedialogs.h), all seen through interfaces.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,18 @@ public:
     void manageBinds();
 
 private:
+    // The game's autoexec.cfg as it is now.
+    struct Config
+    {
+        QString game; // the game's folder
+        QString path;
+        QByteArray bytes;
+        bool exists = false;
+    };
+
+    // Finds the game and reads its autoexec.cfg; nothing when the player
+    // gave up or the file cannot be read (the player has been told).
+    std::optional<Config> openConfig();
     // The game folder to use, or empty text when the player gave up.
     QString findGame();
     QString askForFolder(const QString &start);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/gameexport.h"
+#include "fakes.h"
 #include "platform/game.h"
 #include "platform/steam.h"
 
@@ -120,6 +121,16 @@ struct FakeGamePrompts : exporting::GamePrompts
         while (!removals.isEmpty())
             listsShown.append(remove(removals.takeFirst()));
     }
+};
+
+// The game's side of the export services, faked: no game unless a test
+// plants one.
+struct FakeGame
+{
+    FakeLocator locator;
+    FakeGameFiles files;
+    FakeSettings settings;
+    FakeGamePrompts prompts;
 };
 
 // Answers from a table: "key|name|view" → value.

@@ -141,7 +141,8 @@ void TestWindow::menusAndCaption()
     QCOMPARE(f.find<QMenu>("file")->title(), "Файл");
     QCOMPARE(f.find<QMenu>("ab")->title(), "?");
     const QList<QPair<QString, QString>> items = { { "create", "Создать  bind " },
-        { "save", "Сохранить в  txt" }, { "exit", "Выход" }, { "ab1", "О программе" } };
+        { "save", "Сохранить в  txt" }, { "game", "Записать в игру" },
+        { "gamebinds", "Бинды в игре…" }, { "exit", "Выход" }, { "ab1", "О программе" } };
     for (const auto &[name, text] : items) {
         QAction *item = f.action(name);
         QVERIFY2(item, qPrintable(name));
@@ -150,8 +151,10 @@ void TestWindow::menusAndCaption()
     }
     QVERIFY(f.action("gb")->isSeparator());
     const QList<QAction *> fileItems = f.find<QMenu>("file")->actions();
-    QCOMPARE(fileItems.size(), 4);
-    QCOMPARE(fileItems.at(2), f.action("gb"));
+    QStringList order;
+    for (const QAction *item : fileItems)
+        order.append(item->objectName());
+    QCOMPARE(order, QStringList({ "create", "save", "game", "gamebinds", "gb", "exit" }));
 }
 
 // Pixel boxes worked out by hand from the twips of the layout, 15 to a pixel.

@@ -23,6 +23,8 @@ class QScrollBar;
 namespace platform {
 class Clipboard;
 class Dialogs;
+class GameFiles;
+class GameLocator;
 class Settings;
 class Shell;
 class TextFiles;
@@ -41,6 +43,9 @@ struct Services
     platform::Shell &shell;
     exporting::KeyPrompt &keyPrompt;
     platform::Settings &settings;
+    platform::GameLocator &gameLocator;
+    platform::GameFiles &gameFiles;
+    exporting::GamePrompts &gamePrompts;
 };
 
 class MainWindow : public QMainWindow
@@ -59,6 +64,8 @@ public:
     void promptBuyKey();
     void copyBindToClipboard();
     void saveBindToFile();
+    void writeBindToGame();
+    void manageGameBinds();
     void showAbout();
     void exitProgram();
 
