@@ -15,10 +15,12 @@
 
 namespace model {
 
-// The game refuses to run a config file larger than this.
+// The game refuses to run a config file larger than this (game code:
+// engine/cmd.cpp, Cmd_Exec_f; docs/game-data.md).
 inline constexpr qsizetype kConfigSizeLimit = 1024 * 1024;
 
-// The game drops a command line this long or longer.
+// The game drops a command line this long or longer, "Command too long"
+// (tier1/commandbuffer.cpp).
 inline constexpr qsizetype kCommandLengthLimit = 511;
 
 // How lines end in a file that has none yet to follow.

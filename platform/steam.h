@@ -1,10 +1,21 @@
 // Finding the game where Steam keeps it: the Steam folders this system may
 // have, every library each of them lists, and the game's folder in each.
 //
-// Where Steam may be differs by system: steam_unix.cpp looks in the home
-// folder (native, Flatpak and Snap installs), steam_win.cpp asks the
+// Where Steam may be differs by system: game_unix.cpp looks in the home
+// folder (native, Flatpak and Snap installs), game_win.cpp asks the
 // registry first. Everything else is the same on both and works on plain
 // folders, so tests build a Steam tree in a temporary folder.
+//
+// Where these places come from (docs/game-data.md): the registry values
+// as the Steam client writes them (issues HorizonLauncher/Client#21,
+// neogeographica/quakestarter#13) and in the 32-bit view first
+// (WilliamVenner/steamlocate-rs, src/locate/windows.rs); the Linux folders
+// from the same crate's src/locate/linux.rs and Matoking/protontricks'
+// src/protontricks/steam.py; both forms of libraryfolders.vdf from
+// protontricks' CHANGELOG (1.5.2) and lutris/lutris#3643; the manifest
+// from lutris' docs/steam.rst; the launchers from ruarai/CompilePal#274
+// and ValveSoftware/Source-1-Games#7351 and #7008; the older game's cstrike
+// without cfg from GameServerManagers/LinuxGSM#975.
 #pragma once
 
 #include "game.h"
@@ -41,7 +52,7 @@ public:
 QStringList windowsSteamCandidates(
     const Registry &registry, const QString &programFilesX86, const QString &programFiles);
 
-// This system's candidates: steam_unix.cpp or steam_win.cpp.
+// This system's candidates: game_unix.cpp or game_win.cpp.
 QStringList systemSteamCandidates();
 
 // Of the candidates, the Steam folders that exist, each once.
