@@ -11,13 +11,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -99,6 +102,7 @@ class TestKeyPrompt : public QObject
 private slots:
     void initTestCase() { ui::prepareApplication(); }
     void looksAsBefore();
+    void buttonsWithoutIcons();
     void pressedKeys_data();
     void pressedKeys();
     void mouse_data();
@@ -116,6 +120,39 @@ private slots:
     void emptyAnswerKeepsTheKey_data();
     void emptyAnswerKeepsTheKey();
 };
+
+// «ОК» and «Отмена» are words alone, as in the program's other boxes, even
+// where the desktop's style gives a button box's buttons icons (as Linux
+// desktops do, and Qt's offscreen platform does not).
+void TestKeyPrompt::buttonsWithoutIcons()
+{
+    class IconStyle : public QProxyStyle
+    {
+    public:
+        IconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+            QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    QApplication::setStyle(new IconStyle);
+    QDialogButtonBox plain(QDialogButtonBox::Ok);
+    const bool styleGivesIcons = !plain.button(QDialogButtonBox::Ok)->icon().isNull();
+    QStringList withIcons;
+    {
+        Prompt p;
+        for (const char *name : { "okButton", "cancelButton" }) {
+            if (!p.button(name)->icon().isNull())
+                withIcons.append(name);
+        }
+    }
+    ui::prepareApplication();
+    QVERIFY(styleGivesIcons);
+    QCOMPARE(withIcons, QStringList());
+}
 
 void TestKeyPrompt::looksAsBefore()
 {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,10 @@ KeyPromptDialog::KeyPromptDialog(const QString &title, const QString &prompt, QW
     QPushButton *cancelButton = buttons->button(QDialogButtonBox::Cancel);
     cancelButton->setText(QStringLiteral("Отмена"));
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    // Words alone, as in the program's other boxes, whatever icons the style
+    // would give the two.
+    for (QPushButton *button : { m_okButton, cancelButton })
+        button->setIcon(QIcon());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
