@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -15,7 +14,7 @@ class Dialogs;
 }
 
 namespace model {
-struct PurchaseSelection;
+class Purchase;
 }
 
 namespace exporting {
@@ -31,18 +30,16 @@ public:
         const QString &title, const QString &prompt, const QString &typed) = 0;
 };
 
-// Called with the key after the prompt has stored it.
-using KeySetHandler = std::function<void(const QString &key)>;
+// The title of every error box of the exports and the key checks.
+QString errorTitle();
 
 // Returns whether a key was stored; on Cancel, and on OK with nothing typed,
 // the key set before stays. A box about the name typed leads back to the
 // prompt with the name in it.
-bool promptBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, const KeySetHandler &keySet);
+bool promptBuyKey(model::Purchase &purchase, platform::Dialogs &dialogs, KeyPrompt &prompt);
 
 // Returns whether there is a key to export with, asking for one when there
 // is none yet.
-bool ensureBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, const KeySetHandler &keySet);
+bool ensureBuyKey(model::Purchase &purchase, platform::Dialogs &dialogs, KeyPrompt &prompt);
 
 } // namespace exporting

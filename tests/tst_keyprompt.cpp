@@ -489,13 +489,11 @@ void TestKeyPrompt::boxesLeadBackToThePrompt()
         });
     }
 
-    model::PurchaseSelection selection;
-    selection.key = QStringLiteral("KP_END");
+    model::Purchase purchase;
+    purchase.setKey(QStringLiteral("KP_END"));
     platform::QtDialogs dialogs;
     ui::QtKeyPrompt prompt;
-    QStringList shownKeys;
-    const bool changed = exporting::promptBuyKey(
-        selection, dialogs, prompt, [&](const QString &shown) { shownKeys.append(shown); });
+    const bool changed = exporting::promptBuyKey(purchase, dialogs, prompt);
     const QString problem = next.outcome();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
@@ -504,8 +502,7 @@ void TestKeyPrompt::boxesLeadBackToThePrompt()
     QCOMPARE(field, stored.isEmpty() ? typed : QString());
     QCOMPARE(selected, field);
     QCOMPARE(changed, !stored.isEmpty());
-    QCOMPARE(selection.key, stored.isEmpty() ? "KP_END" : stored);
-    QCOMPARE(shownKeys, stored.isEmpty() ? QStringList() : QStringList{ stored });
+    QCOMPARE(purchase.selection().key, stored.isEmpty() ? "KP_END" : stored);
 }
 
 // OK with nothing in the field is Cancel: the key set before stays, and an
@@ -544,20 +541,17 @@ void TestKeyPrompt::emptyAnswerKeepsTheKey()
         });
     }
 
-    model::PurchaseSelection selection;
-    selection.key = key;
+    model::Purchase purchase;
+    purchase.setKey(key);
     platform::QtDialogs dialogs;
     ui::QtKeyPrompt prompt;
-    QStringList shownKeys;
-    const auto shown = [&](const QString &set) { shownKeys.append(set); };
-    const bool answered = withoutKey ? exporting::ensureBuyKey(selection, dialogs, prompt, shown)
-                                     : exporting::promptBuyKey(selection, dialogs, prompt, shown);
+    const bool answered = withoutKey ? exporting::ensureBuyKey(purchase, dialogs, prompt)
+                                     : exporting::promptBuyKey(purchase, dialogs, prompt);
     const QString problem = next.outcome();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     QVERIFY(!answered);
-    QCOMPARE(selection.key, key);
-    QVERIFY(shownKeys.isEmpty());
+    QCOMPARE(purchase.selection().key, key);
 }
 
 QUORVANE_WIDGET_TEST_MAIN(TestKeyPrompt)
