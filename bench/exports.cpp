@@ -30,7 +30,7 @@ struct SilentDialogs : platform::Dialogs, exporting::KeyPrompt, exporting::GameP
     QString askGameFolder(const QString &) override { return QString(); }
     void showBinds(const QString &, const QStringList &, const RemoveRow &) override { }
     void showMessage(const QString &, const QString &, platform::MessageIcon) override { }
-    std::optional<QString> askKey(const QString &, const QString &) override
+    std::optional<QString> askKey(const QString &, const QString &, const QString &) override
     {
         return std::nullopt;
     }
