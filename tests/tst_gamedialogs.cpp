@@ -153,16 +153,20 @@ void TestGameDialogs::folderDialog()
 void TestGameDialogs::gameThroughMenu_data()
 {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("choices"); // in the boxes about the key
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("key") << "F5" << QByteArray(R"(bind "F5" "buy vest;")") << "Бинд записан в игру";
-    QTest::newRow("cyrillic-key") << "ё" << QByteArray() << "Ошибка";
+    QTest::newRow("key") << "F8" << QStringList() << QByteArray(R"(bind "F8" "buy vest;")")
+                         << "Бинд записан в игру";
+    QTest::newRow("cyrillic-key") << "жж" << QStringList{ "Оставить как есть" } << QByteArray()
+                                  << "Ошибка";
 }
 
 void TestGameDialogs::gameThroughMenu()
 {
     QFETCH(QString, answer);
+    QFETCH(QStringList, choices);
     QFETCH(QByteArray, written);
     QFETCH(QString, title);
 
@@ -171,7 +175,7 @@ void TestGameDialogs::gameThroughMenu()
     f.window.showSection(Section::Armor);
     f.clickSelector("Option27");
     f.dialogs.answers = { answer };
-    f.dialogs.choices = { QStringLiteral("Оставить как есть") };
+    f.dialogs.choices = choices;
     f.action("game")->trigger();
     QCOMPARE(f.dialogs.titles().constFirst(), "Ошибка");
     QCOMPARE(f.dialogs.titles().last(), title);
