@@ -16,17 +16,16 @@ const QString kFlatpakFolder = QStringLiteral("/.var/app/com.valvesoftware.Steam
 const QString kSteamData = QStringLiteral("/.local/share/Steam");
 
 // The entry of `folder` with this name, whatever its case (Steam has
-// written "SteamApps" too, and a copied game may say "Cstrike"); the exact
-// name wins. Empty when there is none.
+// written "SteamApps" too, and a copied game may say "Cstrike"), as the
+// folder spells it; the exact name wins. Empty when there is none.
 QString entryNamed(const QString &folder, const QString &name, QDir::Filters filter)
 {
     if (folder.isEmpty())
         return QString();
     const QDir dir(folder);
-    const QFileInfo exact(dir.filePath(name));
-    if (exact.exists() && (filter == QDir::Dirs ? exact.isDir() : exact.isFile()))
-        return exact.filePath();
     const QStringList entries = dir.entryList(filter | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (entries.contains(name))
+        return dir.filePath(name);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);

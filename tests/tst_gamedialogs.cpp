@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +131,11 @@ void TestGameDialogs::chooseCopy()
 // A dialog for folders only, titled «Папка игры», opened where it is told.
 void TestGameDialogs::folderDialog()
 {
+    // Qt's own dialog, which the test can reach: Windows' would wait for a
+    // real click.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    const auto restore =
+        qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
     ui::QtGamePrompts prompts;
     QString title;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
