@@ -281,7 +281,7 @@ void TestMonkey::randomWalk()
             QAbstractButton *button = selectors.at(random.bounded(selectors.size()));
             action = "click " + button->objectName();
             if (button->isVisible())
-                f.clickSelector(button->objectName());
+                QVERIFY(f.clickSelector(button->objectName()));
             else
                 action += " (hidden, skipped)";
             break;

@@ -221,15 +221,15 @@ void TestWindow::totalOfTheSelection()
     // Nothing picked, nothing bought.
     QCOMPARE(total->text(), "Итого: $0");
 
-    f.clickSelector("Option14"); // AK-47
-    f.clickSelector("Check1"); // the ammunition costs nothing
+    QVERIFY(f.clickSelector("Option14")); // AK-47
+    QVERIFY(f.clickSelector("Check1")); // the ammunition costs nothing
     f.window.showSection(Section::Pistols);
-    f.clickSelector("Option4"); // Desert Eagle
+    QVERIFY(f.clickSelector("Option4")); // Desert Eagle
     f.window.showSection(Section::Grenades);
-    f.clickSelector("Check3");
-    f.clickSelector("Option26"); // the second flashbang
+    QVERIFY(f.clickSelector("Check3"));
+    QVERIFY(f.clickSelector("Option26")); // the second flashbang
     QCOMPARE(total->text(), "Итого: $3\u00A0550");
-    f.clickSelector("Check3");
+    QVERIFY(f.clickSelector("Check3"));
     QCOMPARE(total->text(), "Итого: $3\u00A0150");
 
     QCOMPARE(total->font(), f.find<QLabel>("Label16")->font());
@@ -380,7 +380,7 @@ void TestWindow::clipboardThroughMenu()
 {
     WindowFixture f;
     f.window.showSection(Section::Grenades);
-    f.clickSelector("Check5");
+    QVERIFY(f.clickSelector("Check5"));
     f.dialogs.answers = { QStringLiteral("<b>F5</b>") };
     f.dialogs.choices = { QStringLiteral("Оставить как есть") };
     f.action("create")->trigger();
@@ -433,7 +433,7 @@ void TestWindow::badKeys()
 
     WindowFixture f;
     f.window.showSection(Section::Armor);
-    f.clickSelector("Option27");
+    QVERIFY(f.clickSelector("Option27"));
     f.dialogs.answers = { "F6", answer };
     // Past the warning about a name the game does not know, as typed.
     f.dialogs.choices = { QStringLiteral("Оставить как есть") };
