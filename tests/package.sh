@@ -6,6 +6,7 @@
 #   package.sh BUILD_DIR [DEB]
 # Without DEB it packs one from BUILD_DIR with CPack first, in a scratch folder.
 set -euo pipefail
+shopt -s inherit_errexit
 build=$(realpath "$1")
 deb=${2:+$(realpath "$2")}
 source "$build/linux/package.env" # version, app_id, homepage
@@ -75,9 +76,13 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/quorvane
 # Stripped, and finding its libraries in the system, not in a build folder.
 file -b "$program" | grep -q ', stripped' && pass || fail "the program is not stripped"
-readelf -d "$program" | grep -qE 'RPATH|RUNPATH' \
-    && fail "the program has a library path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')" \
-    || pass
+if ! dynamic=$(readelf -d "$program" 2>&1); then
+    fail "readelf cannot read the program's dynamic section: $dynamic"
+elif grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
+    fail "the program has a library path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+else
+    pass
+fi
 for size in "${icons[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x$size/apps/quorvane.png
     [ "$(identify -format '%m %wx%h' "$icon" 2>&1)" = "PNG ${size}x$size" ] && pass \
