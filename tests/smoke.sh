@@ -216,6 +216,10 @@ focus_box() {
     xdotool windowfocus --sync "$box"
 }
 
+# The text of the box with this exact title, as the accessibility bus
+# gives it.
+box_text() { /usr/bin/python3 "$(dirname "$0")/boxtext.py" "$1"; }
+
 # Waits until no window has this exact title; fails after 10 seconds
 # with WHAT.
 #   gone TITLE WHAT
@@ -239,21 +243,29 @@ if [ -n "$installed" ]; then
     gone "Назначение кнопки" "the key prompt stayed open after F5 and Return"
 
     # "Сохранить в  txt", the second item: straight to the success box,
-    # whose text the box copies with Ctrl+C.
+    # with no error box on the way.
     menu_item save-menu.png Down Down Return
-    focus_box "Сохранение бинда в txt" "no box titled \"Сохранение бинда в txt\" appeared"
-    if [ -n "$(xdotool search --name '^Ошибка$' 2>/dev/null || true)" ]; then
-        echo "FAIL: an error box came up while saving"
-        exit 1
-    fi
+    success=
+    for _ in $(seq 200); do
+        if [ -n "$(xdotool search --name '^Ошибка$' 2>/dev/null || true)" ]; then
+            echo "FAIL: saving brought up an error box:"
+            box_text "Ошибка"
+            exit 1
+        fi
+        success=$(xdotool search --name "^Сохранение бинда в txt\$" 2>/dev/null || true)
+        [ -n "$success" ] && break
+        sleep 0.1
+    done
+    [ -n "$success" ] || { echo "FAIL: saving brought up no box"; exit 1; }
+    xdotool windowfocus --sync "$success"
     import -window root "$out/saved.png"
-    box_text=$(/usr/bin/python3 "$(dirname "$0")/boxtext.py" "Сохранение бинда в txt" 2>&1 || true)
+    said=$(box_text "Сохранение бинда в txt" 2>&1 || true)
     xdotool key Return
     gone "Сохранение бинда в txt" "the success box stayed open after Return"
     expected="Файл txt с биндом сохранен в папке «$documents»."
-    if ! grep -qxF "$expected" <<<"$box_text"; then
+    if ! grep -qxF "$expected" <<<"$said"; then
         echo "FAIL: the success box should say \"$expected\"; it says:"
-        echo "$box_text"
+        echo "$said"
         exit 1
     fi
     saved="$documents/Бинд покупки выбранного оружия.txt"
