@@ -2,7 +2,8 @@
 # Checks the Debian package made from a build: its name, control fields and
 # files, the menu entry and the AppStream description as their validators
 # see them, the icon at every size, and the program unpacked from it on a
-# virtual X server (smoke.sh: its window appears and the wheel scrolls).
+# virtual X server (smoke.sh: its window appears, the wheel scrolls, and the
+# bind it saves goes into the user's documents).
 #   package.sh BUILD_DIR [DEB]
 # Without DEB it packs one from BUILD_DIR with CPack first, in a scratch folder.
 set -euo pipefail
@@ -114,8 +115,10 @@ for expected in "<id>$app_id</id>" "<launchable type=\"desktop-id\">quorvane.des
     grep -qF "$expected" "$metainfo" && pass || fail "the metainfo has no $expected"
 done
 
-# The program from the package, in a real window: the smoke test's.
-if bash "$(dirname "$0")/smoke.sh" "$program" "$work/screenshots" >"$work/smoke.log" 2>&1; then
+# The program from the package, in a real window: the smoke test's, and it
+# saves the bind into the documents folder of a home of its own.
+if bash "$(dirname "$0")/smoke.sh" --installed "$program" "$work/screenshots" \
+    >"$work/smoke.log" 2>&1; then
     pass
 else
     fail "the program from the package on a virtual X server:"
