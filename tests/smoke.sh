@@ -234,13 +234,22 @@ gone() {
 
 if [ -n "$installed" ]; then
     # The XM1014, the second weapon, whose selector the wheel has left in
-    # view, and F5 through "назначить".
+    # view, and F8, a key the game leaves free, through "назначить".
     xdotool mousemove $((client_x + 188)) $((client_y + 299)) click 1
     xdotool mousemove $((client_x + 273)) $((client_y + 438)) click 1
     focus_box "Назначение кнопки" "\"назначить\" asked for no key"
-    xdotool type F5
+    xdotool type F8
     xdotool key Return
-    gone "Назначение кнопки" "the key prompt stayed open after F5 and Return"
+    gone "Назначение кнопки" "the key prompt stayed open after F8 and Return"
+    shoot_when "$out/key-set.png" "the screen did not settle after the key" true
+    for box in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+        title=$(xdotool getwindowname "$box" 2>/dev/null || true)
+        if [ -n "$title" ] && [ "$title" != Quorvane ]; then
+            echo "FAIL: F8 brought up the box \"$title\":"
+            box_text "$title" || true
+            exit 1
+        fi
+    done
 
     # "Сохранить в  txt", the second item: straight to the success box,
     # with no error box on the way.
@@ -271,9 +280,9 @@ if [ -n "$installed" ]; then
     saved="$documents/Бинд покупки выбранного оружия.txt"
     [ -f "$saved" ] || { echo "FAIL: no $saved"; ls -lAR "$HOME"; exit 1; }
     line7=$(iconv -f WINDOWS-1251 -t UTF-8 "$saved" | sed -n 7p)
-    if [ "$line7" != $'bind "F5" "buy xm1014;"\r' ] || [ "$(wc -l <"$saved")" -ne 19 ]; then
+    if [ "$line7" != $'bind "F8" "buy xm1014;"\r' ] || [ "$(wc -l <"$saved")" -ne 19 ]; then
         echo "FAIL: the saved file is not the bind's 19 lines, its line 7 being" \
-            "bind \"F5\" \"buy xm1014;\":"
+            "bind \"F8\" \"buy xm1014;\":"
         iconv -f WINDOWS-1251 -t UTF-8 "$saved" | cat -A
         exit 1
     fi
