@@ -15,19 +15,6 @@ using namespace gamefacts;
 
 namespace {
 
-const Item &item(QStringView id)
-{
-    const Item *found = findItem(id);
-    if (!found)
-        qFatal("no item %s", qPrintable(id.toString()));
-    return *found;
-}
-
-const ItemFacts &facts(QStringView id)
-{
-    return kFacts[rowOf(item(id))].facts;
-}
-
 // Health one bullet takes at this distance (units) on this part of the
 // body, through armour or not; the game truncates it to whole points.
 int hit(QStringView id, double part, bool armoured, double distance = 0)
