@@ -42,6 +42,8 @@ cleanup() {
 }
 trap cleanup EXIT
 quorvane_start_xvfb "$work" 1024x768x24
+# The program keeps its settings in a folder of this run, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 
 unset QT_QPA_PLATFORM
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
