@@ -179,7 +179,7 @@ void TestGameDialogs::gameThroughMenu()
     WindowFixture f;
     f.gameLocator.games = { "/g1" };
     f.window.showSection(Section::Armor);
-    f.clickSelector("Option27");
+    QVERIFY(f.clickSelector("Option27"));
     f.dialogs.answers = { answer };
     f.dialogs.choices = choices;
     f.action("game")->trigger();

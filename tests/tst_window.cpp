@@ -617,7 +617,8 @@ void TestWindow::bothTeamsRemembered()
     WindowFixture remembered;
     remembered.settings.values.insert("bothTeams", true);
     ui::MainWindow again{ { remembered.dialogs, remembered.clipboard, remembered.files,
-        remembered.shell, remembered.dialogs, remembered.settings } };
+        remembered.shell, remembered.dialogs, remembered.settings, remembered.gameLocator,
+        remembered.gameFiles, remembered.gamePrompts } };
     QVERIFY(again.findChild<QCheckBox *>("BothTeams")->isChecked());
     QVERIFY(again.purchase().selection().bothTeams);
 }
