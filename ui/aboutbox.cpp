@@ -1,6 +1,6 @@
 #include "aboutbox.h"
 
-#include "controls.h"
+#include "builders.h"
 #include "platform/services.h"
 
 #include <QCursor>

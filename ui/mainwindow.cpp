@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
-#include "controls.h"
+#include "builders.h"
+#include "classicstyle.h"
 #include "export/buykey.h"
 #include "export/exports.h"
 #include "model/price.h"
+#include "pictures.h"
 #include "platform/services.h"
 #include "prices.h"
 #include "sectionpage.h"
