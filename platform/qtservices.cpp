@@ -174,9 +174,9 @@ QString QtTextFiles::replaceFile(const QString &path, const QByteArray &bytes)
     return QString();
 }
 
-void QtShell::openUrl(const QUrl &url)
+bool QtShell::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void QtShell::quit()

@@ -43,7 +43,7 @@ public:
 class QtShell : public Shell
 {
 public:
-    void openUrl(const QUrl &url) override;
+    bool openUrl(const QUrl &url) override;
     void quit() override;
 };
 
