@@ -1,5 +1,6 @@
 // The program's dialogs, answered from the keyboard: the Qt boxes behind
 // the platform's dialogs, the About box and the key prompt.
+#include "nextbox.h"
 #include "platform/qtservices.h"
 #include "ui/aboutbox.h"
 #include "ui/keyprompt.h"
@@ -10,78 +11,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Answers the next modal box from inside its event loop, where a failed
-// check would leave the test waiting for a box nobody closes. Instead, a
-// box that does not open within a few seconds, opens as another kind or
-// stays open after its answer is reported by outcome(), and whatever modal
-// box is still open then is closed.
-template <typename Box> class NextBox
-{
-public:
-    explicit NextBox(std::function<void(Box *)> answer)
-    {
-        QTimer::singleShot(0, &m_context, [this, answer] { handle(answer); });
-    }
-
-    // Waits until the box has been dealt with; empty when it opened, was a
-    // Box and closed on its answer, otherwise what went wrong.
-    QString outcome()
-    {
-        if (!QTest::qWaitFor([this] { return m_done; }, kPatience))
-            return QStringLiteral("no box was looked for");
-        return m_problem;
-    }
-
-private:
-    static constexpr int kPatience = 5000; // ms
-
-    void handle(const std::function<void(Box *)> &answer)
-    {
-        QPointer<QWidget> modal;
-        const bool opened = QTest::qWaitFor(
-            [&modal] { return !(modal = QApplication::activeModalWidget()).isNull(); }, kPatience);
-        if (!opened) {
-            m_problem = QStringLiteral("no modal box opened");
-        } else if (QPointer<Box> box = qobject_cast<Box *>(modal.data())) {
-            answer(box);
-            if (!QTest::qWaitFor([&box] { return !box || !box->isVisible(); }, kPatience))
-                m_problem = QStringLiteral("the box stayed open after its answer");
-        } else {
-            m_problem = QStringLiteral("a %1 opened, not a %2")
-                            .arg(QLatin1String(modal->metaObject()->className()),
-                                QLatin1String(Box::staticMetaObject.className()));
-        }
-        closeLeftovers();
-        m_done = true;
-    }
-
-    static void closeLeftovers()
-    {
-        for (int i = 0; i < 10; ++i) {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        }
-    }
-
-    QObject m_context; // ends the pending look when the test has gone on
-    bool m_done = false;
-    QString m_problem;
-};
 
 // The object names used more than once among a window's own controls,
 // actions and groups. Windows of their own (the About box inside the main

@@ -248,14 +248,14 @@ void TestExports::saveWritesFileAndConfirms()
     model::Purchase purchase;
     purchase.selectOption(u"glock");
     FakeDialogs dialogs;
-    dialogs.answers = { QStringLiteral("F5") };
+    dialogs.answers = { QStringLiteral("F8") };
     saveFile(purchase, dialogs, files);
 
     QCOMPARE(
         dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Сохранение бинда в txt" }));
     QCOMPARE(dialogs.calls.last().text, "\rФайл txt с биндом сохранен рядом с программой.");
     const QString path = dir.filePath("Бинд покупки выбранного оружия.txt");
-    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy glock;")"));
+    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F8" "buy glock;")"));
     // Only the file itself: no temporary file left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

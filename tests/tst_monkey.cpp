@@ -44,7 +44,7 @@ const QHash<QString, Pick> kRadios = [] {
 
 // Keys a user might type, most of them awkward.
 const QStringList kKeys = {
-    "F5",
+    "F8",
     "",
     "   ",
     " F6 ",
@@ -57,7 +57,7 @@ const QStringList kKeys = {
     QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"),
     QString(QChar(0)) + "F9",
     "<b>F10</b>",
-    QString::fromUtf8("ё"),
+    QString::fromUtf8("ы"),
     QString::fromUtf8("А5"),
 };
 
@@ -247,9 +247,10 @@ void TestMonkey::randomWalk()
     for (int step = 0; step < steps; ++step) {
         f.dialogs.calls.clear();
         f.dialogs.answers = { kKeys.at(random.bounded(kKeys.size())) };
-        // A name the game does not know: kept as typed, or the key stays.
+        // A name the game does not know: kept as typed, or back to the
+        // prompt, which is then cancelled, and the key stays.
         f.dialogs.choices = { random.bounded(2) ? QStringLiteral("Оставить как есть")
-                                                : QStringLiteral("Отмена") };
+                                                : QStringLiteral("Исправить") };
         const QString lineBefore = f.bindLine();
         QString action;
 

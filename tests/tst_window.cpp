@@ -327,16 +327,16 @@ void TestWindow::keyButtonCancelled()
 {
     WindowFixture f;
     f.window.showSection(Section::Pistols);
-    f.dialogs.answers = { QStringLiteral("F5") };
+    f.dialogs.answers = { QStringLiteral("F8") };
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     QVERIFY(f.find("Label60")->isVisible());
-    QCOMPARE(f.find<QLabel>("Label61")->text(), "F5");
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "F8");
 
     // Cancel: the key set before stays.
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     QVERIFY(f.find("Label60")->isVisible());
-    QCOMPARE(f.find<QLabel>("Label61")->text(), "F5");
-    QCOMPARE(f.window.purchase().selection().key, "F5");
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "F8");
+    QCOMPARE(f.window.purchase().selection().key, "F8");
     QCOMPARE(f.dialogs.titles(), (QStringList{ "Назначение кнопки", "Назначение кнопки" }));
 }
 
@@ -348,10 +348,10 @@ void TestWindow::keyLabelTooltip_data()
     QTest::addColumn<bool>("tooltip");
 
     QTest::newRow("short-after-long-has-none") << "KP_RIGHTARROW"
-                                               << "F5" << false;
-    QTest::newRow("long-name") << "F5"
+                                               << "F8" << false;
+    QTest::newRow("long-name") << "F8"
                                << "SCROLLLOCKTOGGLE" << true;
-    QTest::newRow("markup-shown-as-typed") << "F5"
+    QTest::newRow("markup-shown-as-typed") << "F8"
                                            << "<i>KP_ENTER</i>" << true;
 }
 
@@ -404,20 +404,20 @@ void TestWindow::badKeys_data()
 
     const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAF");
     const QString hebrew = QString::fromUtf8("\xD7\x90\xD7\x91");
-    QTest::newRow("only-spaces") << "   "
-                                 << "   " << true;
-    QTest::newRow("leading-and-trailing-spaces-trimmed") << " F5 "
-                                                         << "F5" << true;
+    QTest::newRow("only-spaces-keep-the-key") << "   "
+                                              << "F6" << true;
+    QTest::newRow("leading-and-trailing-spaces-trimmed") << " F8 "
+                                                         << "F8" << true;
     QTest::newRow("quotation-mark-refused") << "F5\";quit"
                                             << "F6" << true;
-    QTest::newRow("semicolon-trimmed") << "F5;"
-                                       << "F5" << true;
+    QTest::newRow("semicolon-trimmed") << "F8;"
+                                       << "F8" << true;
     QTest::newRow("ten-thousand-characters")
         << QString(10000, u'k') << QString(10000, u'k') << true;
     QTest::newRow("emoji-clipboard-only") << emoji << emoji << false;
     QTest::newRow("right-to-left-clipboard-only") << hebrew << hebrew << false;
-    QTest::newRow("cyrillic-saved") << "ё"
-                                    << "ё" << true;
+    QTest::newRow("cyrillic-saved") << "ы"
+                                    << "ы" << true;
     QTest::newRow("tab-refused") << "F5\t"
                                  << "F6" << true;
     QTest::newRow("line-break-refused") << "F5\nquit"
