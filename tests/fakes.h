@@ -131,8 +131,10 @@ struct FilesIn : platform::QtTextFiles
 {
     QString directory;
     QString documents;
-    explicit FilesIn(QString dir, QString docs = {})
-        : directory(std::move(dir))
+    explicit FilesIn(QString dir, QString docs = {},
+        platform::Installation installation = platform::Installation::Portable)
+        : platform::QtTextFiles(installation)
+        , directory(std::move(dir))
         , documents(std::move(docs))
     { }
     QString programDirectory() const override { return directory; }

@@ -14,7 +14,9 @@
 
 #include "model/items.h"
 
+#include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -113,6 +115,21 @@ inline constexpr auto kFacts = std::to_array<FactsRow>({
 
 static_assert(model::followsItems(kFacts, [](const FactsRow &row) { return row.id; }),
     "one facts row per item, in the item table's order");
+
+// The item table's row and the facts of the item with this buy name; a name
+// outside the table ends the test.
+inline const model::Item &item(QStringView id)
+{
+    const model::Item *found = model::findItem(id);
+    if (!found)
+        qFatal("no item %s", qPrintable(id.toString()));
+    return *found;
+}
+
+inline const ItemFacts &facts(QStringView id)
+{
+    return kFacts[model::rowOf(item(id))].facts;
+}
 
 // The rules of the game that the descriptions speak of.
 // A player's health at every spawn: the server's CBasePlayer::Spawn sets it.

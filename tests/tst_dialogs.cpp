@@ -9,10 +9,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -68,6 +72,8 @@ private slots:
     void aboutLink();
     void namesUniqueInEachWindow_data();
     void namesUniqueInEachWindow();
+    void savePath_data();
+    void savePath();
 };
 
 void TestDialogs::message_data()
@@ -340,6 +346,64 @@ void TestDialogs::namesUniqueInEachWindow()
     const QStringList repeated = repeatedNames(walked, seen);
     QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(", ")));
     QVERIFY2(seen.contains(deepName), qPrintable(QStringList(seen.values()).join(", ")));
+}
+
+// The save dialog opens in the folder with the name filled in and speaks
+// Russian; it answers with the full path, .txt added to a bare name, or
+// nothing on «Отмена».
+void TestDialogs::savePath_data()
+{
+    QTest::addColumn<QString>("typed"); // over the name filled in; empty: kept
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("chosen"); // in the folder; empty: nothing
+
+    QTest::newRow("name-filled-in-saved") << "" << int(Qt::Key_Return) << "Бинд покупки.txt";
+    QTest::newRow("bare-name-gets-txt") << "мой бинд" << int(Qt::Key_Return) << "мой бинд.txt";
+    QTest::newRow("escape-cancels") << "" << int(Qt::Key_Escape) << "";
+}
+
+void TestDialogs::savePath()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, chosen);
+
+    // A desktop's own dialog (Windows has one) cannot be driven from here:
+    // Qt's is the one checked, on every platform.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString title;
+    QString shownFolder;
+    QString name;
+    QStringList labels;
+    bool saving = false;
+    NextBox<QFileDialog> next([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        shownFolder = dialog->directory().absolutePath();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        for (const auto label : { QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                 QFileDialog::Accept, QFileDialog::Reject })
+            labels.append(dialog->labelText(label));
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!field)
+            return; // the dialog stays open, and the outcome says so
+        name = field->text();
+        if (!typed.isEmpty())
+            field->setText(typed);
+        QTest::keyClick(field, Qt::Key(key));
+    });
+    const QString result = platform::QtDialogs().askSavePath(
+        "Сохранение бинда в txt", folder.path(), "Бинд покупки.txt");
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(title, "Сохранение бинда в txt");
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(name, "Бинд покупки.txt");
+    QVERIFY(saving);
+    QCOMPARE(labels, (QStringList{ "Папка:", "Имя файла:", "Тип файла:", "Сохранить", "Отмена" }));
+    QCOMPARE(result, chosen.isEmpty() ? QString() : QDir(folder.path()).filePath(chosen));
 }
 
 QUORVANE_WIDGET_TEST_MAIN(TestDialogs)

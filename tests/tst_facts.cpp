@@ -21,19 +21,6 @@ using namespace gamefacts;
 
 namespace {
 
-const Item &item(QStringView id)
-{
-    const Item *found = findItem(id);
-    if (!found)
-        qFatal("no item %s", qPrintable(id.toString()));
-    return *found;
-}
-
-const ItemFacts &facts(QStringView id)
-{
-    return kFacts[rowOf(item(id))].facts;
-}
-
 using Group = std::initializer_list<QStringView>;
 // Kinds of gun the texts compare within; the table has no column for them.
 const Group kPistols = { u"usp", u"glock", u"deagle", u"p228", u"elite", u"fiveseven" };

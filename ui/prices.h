@@ -6,7 +6,9 @@
 
 namespace model {
 struct Item;
-}
+struct PurchaseSelection;
+struct ReadyBuy;
+} // namespace model
 
 namespace ui {
 
@@ -18,7 +20,20 @@ QString formatPrice(int dollars);
 // says so, one without a magazine leaves the rounds out.
 QString priceTip(const model::Item &item);
 
-// "Итого: $4 150".
-QString totalCaption(int dollars);
+// "Итого: $4 150" at list prices; while the bind serves both teams, what a
+// terrorist pays and, where it differs, what a counter-terrorist pays:
+// "Итого: $3 150 / спецназу $3 750".
+QString totalCaption(const model::PurchaseSelection &selection);
+
+// What the total counts and what the game may charge less for.
+QString totalTip();
+
+// "Спецназу: M4A1", "Террористам: Galil, Dual Elites": what the other team
+// buys in place of the picks; empty when nothing.
+QString otherTeamCaption(const model::PurchaseSelection &selection);
+
+// A ready-made buy's prices, the terrorists' first: "$650",
+// "$2 650 / спецназу $2 900".
+QString readyBuyPrices(const model::ReadyBuy &buy);
 
 } // namespace ui
