@@ -12,6 +12,18 @@ namespace ui {
 
 namespace {
 
+// A list as tall and as wide as its lines, within reason: a long path shows
+// whole, and whole on hover where it does not fit.
+QListWidget *fittedList(const QString &name, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    list->setMaximumWidth(900);
+    list->setMaximumHeight(320);
+    return list;
+}
+
 QLabel *wrappedLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -27,10 +39,11 @@ GameChoiceDialog::GameChoiceDialog(const QStringList &folders, QWidget *parent) 
     setWindowTitle(QStringLiteral("Выбор копии игры"));
     setMinimumWidth(480);
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("games"));
-    for (const QString &folder : folders)
-        m_list->addItem(QDir::toNativeSeparators(folder));
+    m_list = fittedList(QStringLiteral("games"), this);
+    for (const QString &folder : folders) {
+        auto *item = new QListWidgetItem(QDir::toNativeSeparators(folder), m_list);
+        item->setToolTip(item->text());
+    }
     m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemActivated, this, &QDialog::accept);
 
@@ -66,8 +79,7 @@ GameBindsDialog::GameBindsDialog(const QString &path, const QStringList &lines,
     setWindowTitle(QStringLiteral("Бинды в игре"));
     setMinimumWidth(480);
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("binds"));
+    m_list = fittedList(QStringLiteral("binds"), this);
     connect(m_list, &QListWidget::currentRowChanged, this, &GameBindsDialog::updateButtons);
 
     m_empty = wrappedLabel(QStringLiteral("Биндов Quorvane в этом файле больше нет."), this);
