@@ -131,9 +131,9 @@ QString QtTextFiles::replaceFile(const QString &path, const QByteArray &bytes)
     return replaceFileAtomically(path, bytes);
 }
 
-void QtShell::openUrl(const QUrl &url)
+bool QtShell::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void QtShell::quit()
