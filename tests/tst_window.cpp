@@ -228,9 +228,9 @@ void TestWindow::totalOfTheSelection()
     f.window.showSection(Section::Grenades);
     f.clickSelector("Check3");
     f.clickSelector("Option26"); // the second flashbang
-    QCOMPARE(total->text(), "Итого: $3\u00A0550");
+    QCOMPARE(total->text(), "Итого: $3550");
     f.clickSelector("Check3");
-    QCOMPARE(total->text(), "Итого: $3\u00A0150");
+    QCOMPARE(total->text(), "Итого: $3150");
 
     QCOMPARE(total->font(), f.find<QLabel>("Label16")->font());
     QCOMPARE(total->palette().color(QPalette::WindowText),

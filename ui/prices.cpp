@@ -41,8 +41,11 @@ QString team(model::Team team)
 QString formatPrice(int dollars)
 {
     QString digits = QString::number(dollars);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, kNoBreakSpace);
+    // Four digits stay together («$5000»), as Russian writes them.
+    if (digits.size() > 4) {
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, kNoBreakSpace);
+    }
     return u'$' + digits;
 }
 

@@ -10,15 +10,16 @@ struct Item;
 
 namespace ui {
 
-// "$650", "$2 500": thousands set apart by a no-break space, which every
-// face the program ships has (a narrow one it lacks).
+// "$650", "$2500", "$16 000": thousands set apart from five digits on by a
+// no-break space, which every face the program ships has (a narrow one it
+// lacks).
 QString formatPrice(int dollars);
 
-// "$2 500 · только для террористов · 30 патронов"; an item both teams buy
+// "$2500 · только для террористов · в магазине 30 патронов"; an item both teams buy
 // says so, one without a magazine leaves the rounds out.
 QString priceTip(const model::Item &item);
 
-// "Итого: $4 150".
+// "Итого: $4150".
 QString totalCaption(int dollars);
 
 } // namespace ui
