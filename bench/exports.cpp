@@ -75,24 +75,21 @@ int main(int argc, char *argv[])
 
     // A full purchase, so that the line is as long as it gets.
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F5");
+    purchase.setKey(QStringLiteral("F5"));
     for (const char16_t *check : { u"primammo", u"secammo", u"flashbang", u"hegrenade",
              u"smokegrenade", u"nvgs", u"defuser" })
         purchase.setCheck(check, model::CheckState::Ticked);
     for (const char16_t *option : { u"ak47", u"usp", u"vesthelm" })
         purchase.selectOption(option);
     purchase.selectFlashbangs(2);
-    model::PurchaseSelection &selection = purchase.selection();
 
     SilentDialogs dialogs;
     platform::QtClipboard clipboard;
     FilesIn files(directory.path());
-    const exporting::KeySetHandler keySet = [](const QString &) {};
+    exporting::Exports exports({ dialogs, clipboard, files, dialogs });
 
-    const bench::Figures copied = timeRuns(
-        [&] { exporting::copyBindToClipboard(selection, dialogs, dialogs, clipboard, keySet); });
-    const bench::Figures saved =
-        timeRuns([&] { exporting::saveBindToFile(selection, dialogs, dialogs, files, keySet); });
+    const bench::Figures copied = timeRuns([&] { exports.copyBind(purchase); });
+    const bench::Figures saved = timeRuns([&] { exports.saveFile(purchase); });
     if (!QFile::exists(QDir(directory.path()).filePath(exporting::bindFileName()))) {
         std::fputs("quorvane_bench_exports: the file export wrote nothing\n", stderr);
         return 1;

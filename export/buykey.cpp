@@ -13,8 +13,6 @@ namespace exporting {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Ошибка");
-
 QString keyPrompt()
 {
     return QString(85, u' ') + QStringLiteral("Введите желаемую кнопку.") + QString(34, u' ')
@@ -118,7 +116,7 @@ enum class Verdict { Store, AskAgain, Stop };
 Verdict checkAnswer(const QString &answer, platform::Dialogs &dialogs, QString &key)
 {
     if (isUnusable(answer)) {
-        dialogs.showMessage(kErrorTitle,
+        dialogs.showMessage(errorTitle(),
             QStringLiteral("\rНазвание кнопки не может содержать кавычки, а также переводы "
                            "строки и другие управляющие символы!"),
             platform::MessageIcon::Critical);
@@ -144,8 +142,12 @@ Verdict checkAnswer(const QString &answer, platform::Dialogs &dialogs, QString &
 
 } // namespace
 
-bool promptBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, const KeySetHandler &keySet)
+QString errorTitle()
+{
+    return QStringLiteral("Ошибка");
+}
+
+bool promptBuyKey(model::Purchase &purchase, platform::Dialogs &dialogs, KeyPrompt &prompt)
 {
     for (;;) {
         const std::optional<QString> answer =
@@ -161,21 +163,18 @@ bool promptBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialog
         case Verdict::Store:
             break;
         }
-        selection.key = key;
-        if (keySet)
-            keySet(selection.key);
+        purchase.setKey(key);
         return true;
     }
 }
 
-bool ensureBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, const KeySetHandler &keySet)
+bool ensureBuyKey(model::Purchase &purchase, platform::Dialogs &dialogs, KeyPrompt &prompt)
 {
-    if (!selection.key.isEmpty())
+    if (!purchase.selection().key.isEmpty())
         return true;
-    dialogs.showMessage(kErrorTitle, QStringLiteral("\rНе назначена кнопка покупки!"),
+    dialogs.showMessage(errorTitle(), QStringLiteral("\rНе назначена кнопка покупки!"),
         platform::MessageIcon::Critical);
-    return promptBuyKey(selection, dialogs, prompt, keySet) && !selection.key.isEmpty();
+    return promptBuyKey(purchase, dialogs, prompt) && !purchase.selection().key.isEmpty();
 }
 
 } // namespace exporting

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -15,7 +14,7 @@ class Dialogs;
 }
 
 namespace model {
-struct PurchaseSelection;
+class Purchase;
 }
 
 namespace exporting {
@@ -29,16 +28,14 @@ public:
     virtual std::optional<QString> askKey(const QString &title, const QString &prompt) = 0;
 };
 
-// Called with the key after the prompt has stored it.
-using KeySetHandler = std::function<void(const QString &key)>;
+// The title of every error box of the exports and the key checks.
+QString errorTitle();
 
 // Returns whether a key was stored; on Cancel the key set before stays.
-bool promptBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, const KeySetHandler &keySet);
+bool promptBuyKey(model::Purchase &purchase, platform::Dialogs &dialogs, KeyPrompt &prompt);
 
 // Returns whether there is a key to export with, asking for one when there
 // is none yet.
-bool ensureBuyKey(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, const KeySetHandler &keySet);
+bool ensureBuyKey(model::Purchase &purchase, platform::Dialogs &dialogs, KeyPrompt &prompt);
 
 } // namespace exporting

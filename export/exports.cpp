@@ -25,14 +25,24 @@ bool refuseEmptyBind(const model::PurchaseSelection &selection, platform::Dialog
 
 } // namespace
 
-void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, platform::Clipboard &clipboard, const KeySetHandler &keySet)
+bool Exports::assignKey(model::Purchase &purchase)
 {
-    if (refuseEmptyBind(selection, dialogs) || !ensureBuyKey(selection, dialogs, prompt, keySet))
+    return promptBuyKey(purchase, m_services.dialogs, m_services.keyPrompt);
+}
+
+bool Exports::readyToExport(model::Purchase &purchase)
+{
+    return !refuseEmptyBind(purchase.selection(), m_services.dialogs)
+        && ensureBuyKey(purchase, m_services.dialogs, m_services.keyPrompt);
+}
+
+void Exports::copyBind(model::Purchase &purchase)
+{
+    if (!readyToExport(purchase))
         return;
-    clipboard.clear();
-    clipboard.setText(model::composeBindLine(selection));
-    dialogs.showMessage(QStringLiteral("Создание бинда"),
+    m_services.clipboard.clear();
+    m_services.clipboard.setText(model::composeBindLine(purchase.selection()));
+    m_services.dialogs.showMessage(QStringLiteral("Создание бинда"),
         QStringLiteral("\rГотовый бинд покупки скопирован в буфер обмена."
                        "\rВставьте в игре код в консоль и нажмите Enter!"
                        "\rДля более подробного описания действий"
@@ -85,16 +95,17 @@ QByteArray bindFileBytes(const QString &bindLine)
     return bytes;
 }
 
-void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, platform::TextFiles &files, const KeySetHandler &keySet)
+void Exports::saveFile(model::Purchase &purchase)
 {
-    if (refuseEmptyBind(selection, dialogs) || !ensureBuyKey(selection, dialogs, prompt, keySet))
+    if (!readyToExport(purchase))
         return;
+    platform::Dialogs &dialogs = m_services.dialogs;
+    platform::TextFiles &files = m_services.files;
     const QString path = QDir(files.programDirectory()).filePath(bindFileName());
     const QString nativePath = QDir::toNativeSeparators(path);
-    const QString error = QStringLiteral("Ошибка");
+    const QString error = errorTitle();
 
-    const QByteArray bytes = bindFileBytes(model::composeBindLine(selection));
+    const QByteArray bytes = bindFileBytes(model::composeBindLine(purchase.selection()));
     if (bytes.isEmpty()) {
         // Writing a substitute character would silently change the bind.
         dialogs.showMessage(error,
@@ -118,11 +129,11 @@ void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dial
     // Where the program's folder takes no file (Program Files, a system
     // install, a read-only share), the player may put it somewhere else, as
     // often as a place fails.
-    QString failedPath = path;
+    QString tried = path;
     do {
         const bool elsewhere = dialogs.offerAction(error,
             QStringLiteral("\rНе удалось сохранить файл «%1».\r%2")
-                .arg(QDir::toNativeSeparators(failedPath), reason),
+                .arg(QDir::toNativeSeparators(tried), reason),
             platform::MessageIcon::Critical, QStringLiteral("Сохранить в другое место…"));
         if (!elsewhere)
             return;
@@ -130,12 +141,12 @@ void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dial
             dialogs.askSavePath(title, files.documentsDirectory(), bindFileName());
         if (chosen.isEmpty())
             return;
-        failedPath = chosen;
+        tried = chosen;
         reason = files.replaceFile(chosen, bytes);
     } while (!reason.isEmpty());
     dialogs.showMessage(title,
         QStringLiteral("\rФайл txt с биндом сохранен в папке «%1».")
-            .arg(QDir::toNativeSeparators(QFileInfo(failedPath).absolutePath())),
+            .arg(QDir::toNativeSeparators(QFileInfo(tried).absolutePath())),
         platform::MessageIcon::Information);
 }
 

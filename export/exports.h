@@ -1,5 +1,6 @@
-// The two commands that deliver the bind line: to the clipboard and to a
-// text file with instructions beside the program.
+// The commands behind the menu and the key button: naming the key, and
+// delivering the bind line to the clipboard and to a text file with
+// instructions beside the program.
 //
 // This folder owns the texts of the confirmations, the key checks and the
 // bytes of the file. It reaches the desktop only through platform's
@@ -17,15 +18,41 @@ class Dialogs;
 class TextFiles;
 } // namespace platform
 
+namespace model {
+class Purchase;
+}
+
 namespace exporting {
 
-// Both stop, touching nothing, when nothing is picked or when the player
-// cancels the prompt for a missing key.
-void copyBindToClipboard(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, platform::Clipboard &clipboard, const KeySetHandler &keySet);
+// What the commands reach the desktop through.
+struct ExportServices
+{
+    platform::Dialogs &dialogs;
+    platform::Clipboard &clipboard;
+    platform::TextFiles &files;
+    KeyPrompt &keyPrompt;
+};
 
-void saveBindToFile(model::PurchaseSelection &selection, platform::Dialogs &dialogs,
-    KeyPrompt &prompt, platform::TextFiles &files, const KeySetHandler &keySet);
+// Each command works on the window's purchase and may set its key; the
+// caller redraws from the purchase afterwards.
+class Exports
+{
+public:
+    explicit Exports(const ExportServices &services) : m_services(services) { }
+
+    // The key button: asks for the key. Returns whether one was stored.
+    bool assignKey(model::Purchase &purchase);
+    // The exports stop, touching nothing, when nothing is picked or when the
+    // player cancels the prompt for a missing key.
+    void copyBind(model::Purchase &purchase);
+    void saveFile(model::Purchase &purchase);
+
+private:
+    // Whether there is something to buy and a key to bind it to.
+    bool readyToExport(model::Purchase &purchase);
+
+    ExportServices m_services;
+};
 
 // The instruction file's name, in the program's directory.
 QString bindFileName();

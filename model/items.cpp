@@ -11,9 +11,4 @@ const Item *findItem(QStringView id)
     return item == kItems.end() ? nullptr : &*item;
 }
 
-QString buyFragment(QStringView id)
-{
-    return QStringLiteral("buy %1;").arg(id);
-}
-
 } // namespace model

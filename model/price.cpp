@@ -1,20 +1,15 @@
 #include "price.h"
 
-#include "items.h"
-
-#include <QStringTokenizer>
+#include "purchase.h"
 
 namespace model {
 
 int listPrice(const PurchaseSelection &selection)
 {
     int total = 0;
-    const QString commands = purchaseCommands(selection);
-    for (QStringView command : QStringTokenizer(commands, u';', Qt::SkipEmptyParts)) {
-        if (!command.startsWith(u"buy "))
-            continue;
-        if (const Item *item = findItem(command.mid(4)))
-            total += item->facts.price;
+    for (QStringView id : purchases(selection)) {
+        if (const Item *item = findItem(id))
+            total += item->price;
     }
     return total;
 }

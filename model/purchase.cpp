@@ -1,7 +1,5 @@
 #include "purchase.h"
 
-#include "items.h"
-
 #include <algorithm>
 
 namespace model {
@@ -10,78 +8,180 @@ namespace {
 
 const QString kBlankCaption = QStringLiteral("     ");
 
-} // namespace
-
-void Purchase::initialize()
+// The part of the bind line an item's pick or tick fills.
+Slot slotOf(const Item &item)
 {
-    m_selection = PurchaseSelection{};
-    m_summary.captions.fill(kBlankCaption);
-    m_quantityGroupVisible = false;
-    m_selectedFlashbangs = 0;
+    switch (item.line) {
+    case SummaryLine::Pistol:
+        return Slot::Pistol;
+    case SummaryLine::Primary:
+        return Slot::Primary;
+    case SummaryLine::Flashbang:
+        return Slot::Flashbang;
+    case SummaryLine::HeGrenade:
+        return Slot::HeGrenade;
+    case SummaryLine::SmokeGrenade:
+        return Slot::SmokeGrenade;
+    case SummaryLine::NightVision:
+        return Slot::NightVision;
+    case SummaryLine::DefuseKit:
+        return Slot::DefuseKit;
+    case SummaryLine::Armor:
+    case SummaryLine::GrenadeHeader:
+        break;
+    }
+    return Slot::Armor;
 }
+
+// The group member an item of a group replaces.
+const Item *PurchaseSelection::*groupOf(const Item &item)
+{
+    switch (slotOf(item)) {
+    case Slot::Pistol:
+        return &PurchaseSelection::pistol;
+    case Slot::Primary:
+        return &PurchaseSelection::primary;
+    default:
+        return &PurchaseSelection::armor;
+    }
+}
+
+const Item &flashbang()
+{
+    static const Item &row = *findItem(u"flashbang");
+    return row;
+}
+
+// The flashbang line's caption for one or two.
+QString flashbangCaption(int count)
+{
+    return QStringLiteral("-flashbang %1шт").arg(count);
+}
+
+} // namespace
 
 bool Purchase::selectOption(QStringView id)
 {
     const Item *item = findItem(id);
     if (!item || item->choice != Choice::OneOfGroup)
         return false;
-    m_selection.*item->slot = buyFragment(item->id);
-    m_summary[item->line] = item->caption.toString();
+    m_selection.*groupOf(*item) = item;
+    m_written.set(int(item->line));
     return true;
 }
 
 bool Purchase::selectFlashbangs(int count)
 {
-    const auto quantity = std::find_if(kFlashbangQuantities.begin(), kFlashbangQuantities.end(),
-        [count](const FlashbangQuantity &row) { return row.count == count; });
-    if (quantity == kFlashbangQuantities.end())
+    if (count != 1 && count != 2)
         return false;
-    m_selection.flashbang = quantity->fragment.toString();
-    m_summary[SummaryLine::Flashbang] = quantity->caption.toString();
+    m_selection.flashbangs = count;
     m_selectedFlashbangs = count;
+    m_written.set(int(SummaryLine::Flashbang));
     return true;
 }
 
 bool Purchase::setCheck(QStringView id, CheckState state)
 {
     const bool ticked = state == CheckState::Ticked;
-    const auto ammunition = std::find_if(kAmmunition.begin(), kAmmunition.end(),
-        [id](const Ammunition &row) { return row.id == id; });
-    if (ammunition != kAmmunition.end()) {
-        m_selection.*ammunition->slot = ticked ? buyFragment(id) : QString();
+    if (id == kPrimaryAmmo || id == kSecondaryAmmo) {
+        (id == kPrimaryAmmo ? m_selection.primaryAmmo : m_selection.secondaryAmmo) = ticked;
         return true;
     }
 
     const Item *item = findItem(id);
     if (!item || item->choice != Choice::Ticked)
         return false;
-    if (item->slot == &PurchaseSelection::flashbang) {
-        // The flashbang box shows its quantity group, and ticking it always
-        // starts again from one flashbang.
-        m_quantityGroupVisible = ticked;
-        if (ticked) {
+    if (item == &flashbang()) {
+        // Ticking the box always starts again from one flashbang.
+        if (ticked)
             selectFlashbangs(1);
-        } else {
-            m_summary[SummaryLine::Flashbang].clear();
-            m_selection.flashbang.clear();
-        }
-    } else if (ticked) {
-        m_selection.*item->slot = buyFragment(item->id);
-        m_summary[item->line] = item->caption.toString();
+        else
+            m_selection.flashbangs = 0;
     } else {
-        (m_selection.*item->slot).clear();
-        m_summary[item->line].clear();
+        m_selection.ticked.set(rowOf(*item), ticked);
+        m_written.set(int(item->line));
     }
     // The grenade header is only ever written, never cleared.
-    if (ticked && item->writesGrenadeHeader)
-        m_summary[SummaryLine::GrenadeHeader] = kGrenadeHeader.toString();
+    if (ticked && item->section == Section::Grenades)
+        m_written.set(int(SummaryLine::GrenadeHeader));
     return true;
 }
 
-QString purchaseCommands(const PurchaseSelection &s)
+PurchaseSummary Purchase::summary() const
 {
-    return s.primary + s.pistol + s.primaryAmmo + s.secondaryAmmo + s.flashbang + s.heGrenade
-        + s.smokeGrenade + s.nightVision + s.defuseKit + s.armor;
+    PurchaseSummary summary;
+    for (int line = 0; line < kSummaryLineCount; ++line)
+        summary.captions[line] = m_written.test(line) ? QString() : kBlankCaption;
+    if (m_written.test(int(SummaryLine::GrenadeHeader)))
+        summary.captions[int(SummaryLine::GrenadeHeader)] = kGrenadeHeader.toString();
+    for (const Item *chosen : { m_selection.pistol, m_selection.primary, m_selection.armor }) {
+        if (chosen)
+            summary.captions[int(chosen->line)] = chosen->caption.toString();
+    }
+    for (const Item &item : kItems) {
+        if (m_selection.ticked.test(rowOf(item)))
+            summary.captions[int(item.line)] = item.caption.toString();
+    }
+    if (m_selection.flashbangs > 0)
+        summary.captions[int(SummaryLine::Flashbang)] = flashbangCaption(m_selection.flashbangs);
+    return summary;
+}
+
+QList<QStringView> slotPurchases(const PurchaseSelection &s, Slot slot)
+{
+    QList<QStringView> bought;
+    switch (slot) {
+    case Slot::Primary:
+    case Slot::Pistol:
+    case Slot::Armor: {
+        const Item *chosen = slot == Slot::Primary ? s.primary
+            : slot == Slot::Pistol                 ? s.pistol
+                                                   : s.armor;
+        if (chosen)
+            bought << chosen->id;
+        break;
+    }
+    case Slot::PrimaryAmmo:
+        if (s.primaryAmmo)
+            bought << kPrimaryAmmo;
+        break;
+    case Slot::SecondaryAmmo:
+        if (s.secondaryAmmo)
+            bought << kSecondaryAmmo;
+        break;
+    case Slot::Flashbang:
+        for (int i = 0; i < s.flashbangs; ++i)
+            bought << flashbang().id;
+        break;
+    default:
+        for (const Item &item : kItems) {
+            if (s.ticked.test(rowOf(item)) && slotOf(item) == slot)
+                bought << item.id;
+        }
+        break;
+    }
+    return bought;
+}
+
+QList<QStringView> purchases(const PurchaseSelection &selection)
+{
+    QList<QStringView> bought;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        bought << slotPurchases(selection, Slot(slot));
+    return bought;
+}
+
+QString buyCommands(const QList<QStringView> &purchases)
+{
+    QString commands;
+    for (QStringView id : purchases)
+        commands += QLatin1String("buy ") + id.toString() + u';';
+    return commands;
+}
+
+QString purchaseCommands(const PurchaseSelection &selection)
+{
+    return buyCommands(purchases(selection));
 }
 
 QString composeBindLine(const PurchaseSelection &s)

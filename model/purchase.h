@@ -6,53 +6,63 @@
 // ("ak47", "primammo") and summary lines by their role; which control stands
 // for which item, where it sits and how it looks belong to ui/. The model
 // links Qt Core alone: it is built and tested without a screen.
+//
+// The selection holds what was picked, never text: the commands, the bind
+// line, the summary captions and the price are all derived from it here.
 #pragma once
 
+#include "items.h"
+
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <array>
+#include <bitset>
 
 namespace model {
 
-// The buy key and the ten purchase slots. The slots are declared in the
-// order in which the bind line joins them: the primary weapon comes before
-// the pistol.
+// What the user has picked, and the buy key.
 struct PurchaseSelection
 {
     QString key;
-    QString primary;
-    QString pistol;
-    QString primaryAmmo;
-    QString secondaryAmmo;
-    QString flashbang;
-    QString heGrenade;
-    QString smokeGrenade;
-    QString nightVision;
-    QString defuseKit;
-    QString armor;
+    // The chosen pistol, primary weapon and armour: rows of kItems, null
+    // until the first pick of the group. With no pistol chosen each team
+    // keeps the one it starts with.
+    const Item *primary = nullptr;
+    const Item *pistol = nullptr;
+    const Item *armor = nullptr;
+    bool primaryAmmo = false;
+    bool secondaryAmmo = false;
+    int flashbangs = 0; // 0, 1 or 2: the flashbang box is ticked while not 0
+    // The other ticked items (HE and smoke grenades, night vision, the
+    // defuse kit) by their row in kItems.
+    std::bitset<kItems.size()> ticked;
+
+    bool operator==(const PurchaseSelection &) const = default;
 };
 
-// The captions of the summary column, top to bottom.
-enum class SummaryLine {
-    Pistol,
+// The parts of the bind line, in its order: the primary weapon comes before
+// the pistol.
+enum class Slot {
     Primary,
-    GrenadeHeader,
+    Pistol,
+    PrimaryAmmo,
+    SecondaryAmmo,
     Flashbang,
     HeGrenade,
     SmokeGrenade,
-    Armor,
     NightVision,
     DefuseKit,
+    Armor,
 };
-inline constexpr int kSummaryLineCount = 9;
+inline constexpr int kSlotCount = int(Slot::Armor) + 1;
 
 struct PurchaseSummary
 {
     std::array<QString, kSummaryLineCount> captions;
 
     const QString &operator[](SummaryLine line) const { return captions[int(line)]; }
-    QString &operator[](SummaryLine line) { return captions[int(line)]; }
 };
 
 enum class CheckState { Clear, Ticked };
@@ -60,10 +70,6 @@ enum class CheckState { Clear, Ticked };
 class Purchase
 {
 public:
-    Purchase() { initialize(); }
-
-    void initialize();
-
     // The item with this buy name has become the chosen one of its group (a
     // pistol, a primary weapon, an armour). Returns false for a name that is
     // not such an item.
@@ -74,25 +80,35 @@ public:
     bool setCheck(QStringView item, CheckState state);
     // One of the flashbang quantity buttons (1 or 2) has become selected.
     bool selectFlashbangs(int count);
+    void setKey(const QString &key) { m_selection.key = key; }
 
     const PurchaseSelection &selection() const { return m_selection; }
-    PurchaseSelection &selection() { return m_selection; }
-    const PurchaseSummary &summary() const { return m_summary; }
+    PurchaseSummary summary() const;
 
     // The flashbang quantity group and which of its buttons the model has
     // selected: 1 or 2, 0 before the first pick.
-    bool isQuantityGroupVisible() const { return m_quantityGroupVisible; }
+    bool isQuantityGroupVisible() const { return m_selection.flashbangs > 0; }
     int selectedFlashbangs() const { return m_selectedFlashbangs; }
 
 private:
     PurchaseSelection m_selection;
-    PurchaseSummary m_summary;
-    bool m_quantityGroupVisible = false;
     int m_selectedFlashbangs = 0;
+    // Summary lines written at least once: a line that was written and lost
+    // its item is empty, one never written holds five spaces.
+    std::bitset<kSummaryLineCount> m_written;
 };
 
-// The slots joined in the order of the bind line: the commands that buy the
-// whole selection ("buy ak47;buy primammo;"), empty when nothing is picked.
+// What one part of the bind line buys: buy names, once per purchase (two
+// flashbangs are "flashbang" twice).
+QList<QStringView> slotPurchases(const PurchaseSelection &selection, Slot slot);
+
+// Every part in the order of the bind line.
+QList<QStringView> purchases(const PurchaseSelection &selection);
+
+// "buy ak47;buy primammo;": the commands that buy these, empty for none.
+QString buyCommands(const QList<QStringView> &purchases);
+
+// The commands that buy the whole selection, empty when nothing is picked.
 QString purchaseCommands(const PurchaseSelection &selection);
 
 QString composeBindLine(const PurchaseSelection &selection);

@@ -5,11 +5,13 @@
 #include "export/buykey.h"
 #include "platform/qtservices.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 
 #include <QDir>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 // The message boxes and the key prompt, in one record of what was shown.
 struct FakeDialogs : platform::Dialogs, exporting::KeyPrompt
@@ -104,6 +106,14 @@ struct FakeShell : platform::Shell
     int quits = 0;
     void openUrl(const QUrl &url) override { opened.append(url); }
     void quit() override { ++quits; }
+};
+
+// Settings kept in memory for one test.
+struct FakeSettings : platform::Settings
+{
+    QVariantMap values;
+    QVariant value(const QString &key) const override { return values.value(key); }
+    void setValue(const QString &key, const QVariant &value) override { values.insert(key, value); }
 };
 
 // Real files, with the program's and the documents folder of the test's

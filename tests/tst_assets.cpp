@@ -1,6 +1,6 @@
 // Checks every shipped picture, the program icon and the link cursor: present, readable by
 // Qt, and in the exact format the guide and the desktop expect.
-#include "model/items.h"
+#include "ui/layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,10 +105,10 @@ void TestAssets::pictureIsBaselineJpeg_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
 
-    for (const model::Item &item : model::kItems)
-        QTest::addRow("item picture %s", qPrintable(item.id.toString()))
-            << QStringLiteral("pictures/%1.jpg").arg(item.id) << item.pictureWidth
-            << model::kPictureHeight;
+    for (const ui::ItemRow &row : ui::kItemPlaces)
+        QTest::addRow("item picture %s", qPrintable(row.item.toString()))
+            << QStringLiteral("pictures/%1.jpg").arg(row.item) << row.pictureWidth
+            << ui::kPictureHeight;
     QTest::addRow("page banner") << QStringLiteral("pictures/banner.jpg") << 126 << 70;
 }
 

@@ -19,30 +19,21 @@ const QString kCancel = QStringLiteral("Отмена");
 const QString kOther = QStringLiteral("Выбрать другую");
 const QString kAnyway = QStringLiteral("Всё равно назначить");
 
-struct Recorder
-{
-    QStringList keys;
-    exporting::KeySetHandler handler()
-    {
-        return [this](const QString &key) { keys.append(key); };
-    }
-};
-
 // The prompt behind "назначить", run once on a selection whose key is "old".
 struct PromptRun
 {
-    model::PurchaseSelection selection;
+    model::Purchase purchase;
     FakeDialogs dialogs;
-    Recorder window;
     bool stored = false;
 
     PromptRun(const QStringList &answers, const QStringList &choices)
     {
-        selection.key = QStringLiteral("old");
+        purchase.setKey(QStringLiteral("old"));
         dialogs.answers = answers;
         dialogs.choices = choices;
-        stored = exporting::promptBuyKey(selection, dialogs, dialogs, window.handler());
+        stored = exporting::promptBuyKey(purchase, dialogs, dialogs);
     }
+    QString key() const { return purchase.selection().key; }
 };
 
 } // namespace
@@ -97,10 +88,7 @@ void TestBuyKey::promptAsksAndStores()
             + "Можно также Enter, F7 и т.д.");
     QCOMPARE(prompt.text.size(), 171);
     QCOMPARE(run.stored, stored);
-    QCOMPARE(run.selection.key, key);
-    // The window hears of every stored key, an empty one too, and of nothing
-    // on Cancel.
-    QCOMPARE(run.window.keys, stored ? QStringList{ key } : QStringList());
+    QCOMPARE(run.key(), key);
 }
 
 void TestBuyKey::unusableKeyRefused_data()
@@ -128,8 +116,7 @@ void TestBuyKey::unusableKeyRefused()
         "\rНазвание кнопки не может содержать кавычки, а также переводы строки и другие "
         "управляющие символы!");
     QVERIFY(!run.stored);
-    QCOMPARE(run.selection.key, "old");
-    QVERIFY(run.window.keys.isEmpty());
+    QCOMPARE(run.key(), "old");
 }
 
 // The warning box for a name the game does not know, and each of its answers.
@@ -170,8 +157,8 @@ void TestBuyKey::unknownKeyChecked()
     QVERIFY2(check.text.contains("«" + typed.left(30)), qPrintable(check.text));
     QVERIFY2(check.text.size() < 200, qPrintable(check.text));
     QVERIFY(check.text.contains("ничего не купит"));
-    QCOMPARE(run.selection.key, key);
-    QCOMPARE(run.window.keys, key == "old" ? QStringList() : QStringList{ key });
+    QCOMPARE(run.key(), key);
+    QCOMPARE(run.stored, key != "old");
 }
 
 // Keys the game keeps are refused and the prompt comes back; a default
@@ -215,9 +202,8 @@ void TestBuyKey::gameKeysChecked()
 
     const PromptRun run(answers, choices);
     QCOMPARE(run.dialogs.titles(), titles);
-    QCOMPARE(run.selection.key, key);
+    QCOMPARE(run.key(), key);
     QCOMPARE(run.stored, key != "old");
-    QCOMPARE(run.window.keys, key == "old" ? QStringList() : QStringList{ key });
 }
 
 // The two new boxes, word for word: what the player would lose, and where
@@ -268,13 +254,12 @@ void TestBuyKey::warningTexts()
 
 void TestBuyKey::ensureWithKeyAsksNothing()
 {
-    model::PurchaseSelection selection;
-    selection.key = QStringLiteral("F5");
+    model::Purchase purchase;
+    purchase.setKey(QStringLiteral("F5"));
     FakeDialogs dialogs;
-    Recorder window;
-    QVERIFY(exporting::ensureBuyKey(selection, dialogs, dialogs, window.handler()));
+    QVERIFY(exporting::ensureBuyKey(purchase, dialogs, dialogs));
     QVERIFY(dialogs.calls.isEmpty());
-    QCOMPARE(selection.key, "F5");
+    QCOMPARE(purchase.selection().key, "F5");
 }
 
 // An export without a key: the error, then the prompt; its answer decides
@@ -303,19 +288,18 @@ void TestBuyKey::ensureWithoutKey()
     QFETCH(QStringList, titles);
     QFETCH(QString, key);
 
-    model::PurchaseSelection selection;
+    model::Purchase purchase;
     FakeDialogs dialogs;
     dialogs.answers = answers;
     dialogs.choices = choices;
-    Recorder window;
-    const bool exportable = exporting::ensureBuyKey(selection, dialogs, dialogs, window.handler());
+    const bool exportable = exporting::ensureBuyKey(purchase, dialogs, dialogs);
 
     QCOMPARE(dialogs.titles(), titles);
     const Call &error = dialogs.calls.first();
     QCOMPARE(error.kind, Call::Message);
     QCOMPARE(error.icon, platform::MessageIcon::Critical);
     QCOMPARE(error.text, "\rНе назначена кнопка покупки!");
-    QCOMPARE(selection.key, key);
+    QCOMPARE(purchase.selection().key, key);
     QCOMPARE(exportable, !key.isEmpty());
 }
 

@@ -32,6 +32,19 @@ QByteArray fixture(const char *name)
     return readFile(QStringLiteral(QUORVANE_TESTS_DIR "/data/%1").arg(QLatin1String(name)));
 }
 
+// The export commands with only the services a test gives them.
+void copyBind(model::Purchase &purchase, FakeDialogs &dialogs, FakeClipboard &clipboard)
+{
+    FilesIn unused(QStringLiteral("/nonexistent"));
+    exporting::Exports({ dialogs, clipboard, unused, dialogs }).copyBind(purchase);
+}
+
+void saveFile(model::Purchase &purchase, FakeDialogs &dialogs, platform::TextFiles &files)
+{
+    FakeClipboard unused;
+    exporting::Exports({ dialogs, unused, files, dialogs }).saveFile(purchase);
+}
+
 } // namespace
 
 // Small file systems mounted for a test and taken down after it.
@@ -90,13 +103,13 @@ private slots:
 void TestExports::clipboardWithKey()
 {
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F5");
+    purchase.setKey(QStringLiteral("F5"));
     purchase.selectOption(u"ak47");
     FakeDialogs dialogs;
     FakeClipboard clipboard;
 
     for (int run = 0; run < 2; ++run)
-        exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
+        copyBind(purchase, dialogs, clipboard);
 
     QCOMPARE(clipboard.operations, (QStringList{ "clear", "set", "clear", "set" }));
     QCOMPARE(clipboard.text, R"(bind "F5" "buy ak47;")");
@@ -112,7 +125,7 @@ void TestExports::clipboardWithoutKey()
     FakeDialogs dialogs;
     dialogs.answers = { QStringLiteral("F9") };
     FakeClipboard clipboard;
-    exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
+    copyBind(purchase, dialogs, clipboard);
 
     QCOMPARE(dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Создание бинда" }));
     QCOMPARE(clipboard.text, R"(bind "F9" "buy deagle;")");
@@ -159,15 +172,15 @@ void TestExports::exportStops()
     FakeClipboard clipboard;
     for (const bool toFile : { false, true }) {
         model::Purchase purchase;
-        purchase.selection().key = key;
+        purchase.setKey(key);
         if (picked)
             purchase.setCheck(u"hegrenade", model::CheckState::Ticked);
         FakeDialogs dialogs;
         dialogs.answers = answers;
         if (toFile)
-            exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+            saveFile(purchase, dialogs, files);
         else
-            exporting::copyBindToClipboard(purchase.selection(), dialogs, dialogs, clipboard, {});
+            copyBind(purchase, dialogs, clipboard);
 
         QCOMPARE(dialogs.titles(), titles);
         QCOMPARE(purchase.selection().key, key);
@@ -184,7 +197,7 @@ void TestExports::exportStops()
 void TestExports::fileBytesMatchGolden()
 {
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F5");
+    purchase.setKey(QStringLiteral("F5"));
     purchase.selectOption(u"ak47");
     purchase.setCheck(u"primammo", model::CheckState::Ticked);
     purchase.selectOption(u"vesthelm");
@@ -236,7 +249,7 @@ void TestExports::saveWritesFileAndConfirms()
     purchase.selectOption(u"glock");
     FakeDialogs dialogs;
     dialogs.answers = { QStringLiteral("F5") };
-    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+    saveFile(purchase, dialogs, files);
 
     QCOMPARE(
         dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Сохранение бинда в txt" }));
@@ -252,12 +265,12 @@ void TestExports::saveTwiceKeepsSecond()
     QTemporaryDir dir;
     FilesIn files(dir.path());
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F5");
+    purchase.setKey(QStringLiteral("F5"));
     purchase.selectOption(u"awp");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+    saveFile(purchase, dialogs, files);
     purchase.selectOption(u"scout");
-    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+    saveFile(purchase, dialogs, files);
 
     const QString path = dir.filePath(exporting::bindFileName());
     QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy scout;")"));
@@ -317,10 +330,10 @@ void TestExports::saveFailures()
 
     FilesIn files(programDir);
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F5");
+    purchase.setKey(QStringLiteral("F5"));
     purchase.selectOption(u"vest");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+    saveFile(purchase, dialogs, files);
 
     // The error box offers another place; «ОК» closes it and ends the save.
     QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
@@ -362,13 +375,13 @@ void TestExports::saveElsewhere()
 
     FilesIn files(programDir, documents);
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F5");
+    purchase.setKey(QStringLiteral("F5"));
     purchase.selectOption(u"ak47");
     FakeDialogs dialogs;
     dialogs.actions = { true };
     const QString chosen = QDir(documents).filePath(exporting::bindFileName());
     dialogs.savePaths = { chosen };
-    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+    saveFile(purchase, dialogs, files);
 
     QCOMPARE(dialogs.titles(),
         (QStringList{ "Ошибка", "Сохранение бинда в txt", "Сохранение бинда в txt" }));
@@ -390,12 +403,12 @@ void TestExports::saveElsewhereCancelledOrFailing()
     QTemporaryDir dir;
     FilesIn files(dir.filePath("gone"), dir.path());
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F5");
+    purchase.setKey(QStringLiteral("F5"));
     purchase.selectOption(u"usp");
 
     FakeDialogs cancelled;
     cancelled.actions = { true };
-    exporting::saveBindToFile(purchase.selection(), cancelled, cancelled, files, {});
+    saveFile(purchase, cancelled, files);
     QCOMPARE(cancelled.titles(), (QStringList{ "Ошибка", "Сохранение бинда в txt" }));
     QCOMPARE(cancelled.calls.last().kind, FakeDialogs::Call::SavePath);
 
@@ -403,7 +416,7 @@ void TestExports::saveElsewhereCancelledOrFailing()
     failing.actions = { true, false };
     const QString nowhere = dir.filePath("also-gone/" + exporting::bindFileName());
     failing.savePaths = { nowhere };
-    exporting::saveBindToFile(purchase.selection(), failing, failing, files, {});
+    saveFile(purchase, failing, files);
     QCOMPARE(failing.titles(), (QStringList{ "Ошибка", "Сохранение бинда в txt", "Ошибка" }));
     QVERIFY2(failing.calls.last().text.contains(QDir::toNativeSeparators(nowhere)),
         qPrintable(failing.calls.last().text));
@@ -421,10 +434,10 @@ void TestExports::saveRefusesUnencodableKey()
         file.write(earlier);
     }
     model::Purchase purchase;
-    purchase.selection().key = QStringLiteral("F\U0001F600");
+    purchase.setKey(QStringLiteral("F\U0001F600"));
     purchase.selectOption(u"vest");
     FakeDialogs dialogs;
-    exporting::saveBindToFile(purchase.selection(), dialogs, dialogs, files, {});
+    saveFile(purchase, dialogs, files);
 
     QCOMPARE(dialogs.titles(), QStringList{ "Ошибка" });
     QCOMPARE(readFile(dir.filePath(exporting::bindFileName())), earlier);

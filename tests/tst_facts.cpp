@@ -1,6 +1,7 @@
 // The descriptions against the game's own numbers in the item table: every
 // number a text states and every comparison it makes is a row here, decided
 // by the table, and a text may state none that is not.
+#include "gamefacts.h"
 #include "model/items.h"
 #include "model/price.h"
 #include "model/purchase.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace model;
+using namespace gamefacts;
 
 namespace {
 
@@ -29,7 +31,7 @@ const Item &item(QStringView id)
 
 const ItemFacts &facts(QStringView id)
 {
-    return item(id).facts;
+    return kFacts[rowOf(item(id))].facts;
 }
 
 using Group = std::initializer_list<QStringView>;
@@ -43,7 +45,7 @@ std::vector<QStringView> guns()
 {
     std::vector<QStringView> ids;
     for (const Item &i : kItems) {
-        if (i.facts.damage)
+        if (facts(i.id).damage)
             ids.push_back(i.id);
     }
     return ids;
@@ -79,7 +81,7 @@ int speed(QStringView id)
 }
 int price(QStringView id)
 {
-    return facts(id).price;
+    return item(id).price;
 }
 
 // Health taken by one bullet at point-blank range, where distance costs
@@ -91,7 +93,7 @@ double hit(QStringView id, double part, bool armoured)
 }
 bool kills(double health)
 {
-    return health >= game::kHealth;
+    return health >= kHealth;
 }
 
 // Slower than most primary weapons, which is what the texts mean by heavy.
@@ -100,7 +102,7 @@ bool heavy(QStringView id)
     std::vector<int> speeds;
     for (const Item &i : kItems) {
         if (i.section == Section::Weapons)
-            speeds.push_back(*i.facts.speed);
+            speeds.push_back(*facts(i.id).speed);
     }
     std::sort(speeds.begin(), speeds.end());
     return speed(id) < speeds[speeds.size() / 2];
@@ -140,7 +142,7 @@ std::vector<Claim> claims()
         allItems.push_back(i.id);
     std::vector<QStringView> bulletPrimaries; // every primary weapon but the shotguns
     for (const Item &i : kItems) {
-        if (i.section == Section::Weapons && i.facts.pellets == 1)
+        if (i.section == Section::Weapons && facts(i.id).pellets == 1)
             bulletPrimaries.push_back(i.id);
     }
     const auto slowest = [&](QStringView id) {
@@ -160,33 +162,33 @@ std::vector<Claim> claims()
         { "glock", "Противника без бронежилета уложит пара очередей в упор",
             kills(2 * glockBurstDamage) && !kills(glockBurstDamage) },
         { "glock", "одной очереди хватит, только если пуля попадёт в голову",
-            !kills(glockBurstDamage) && kills(hit(u"glock", game::kHeadMultiplier, false)) },
-        { "glock", "В магазине 20 патронов", facts(u"glock").magazine == 20 },
+            !kills(glockBurstDamage) && kills(hit(u"glock", kHeadMultiplier, false)) },
+        { "glock", "В магазине 20 патронов", item(u"glock").magazine == 20 },
         { "glock", "это шесть очередей и ещё пара одиночных выстрелов",
-            facts(u"glock").magazine == 6 * glock.rounds + 2 },
+            item(u"glock").magazine == 6 * glock.rounds + 2 },
 
         { "deagle", "Самый мощный пистолет в игре", beatsAll(u"deagle", kPistols, damage) },
         { "deagle", "стены он пробивает лучше остальных",
             beatsAll(u"deagle", kPistols, [](QStringView id) { return *facts(id).penetration; }) },
         { "deagle", "Попадание в голову убивает сразу, даже если на противнике шлем",
-            kills(hit(u"deagle", game::kHeadMultiplier, true)) },
+            kills(hit(u"deagle", kHeadMultiplier, true)) },
         { "deagle", "дигл стоит $650", price(u"deagle") == 650 },
         { "deagle", "из стартовых $800 останется всего $150",
-            game::kStartMoney == 800 && game::kStartMoney - price(u"deagle") == 150 },
+            kStartMoney == 800 && kStartMoney - price(u"deagle") == 150 },
         { "deagle", "ни на бронежилет, ни даже на гранату этого не хватит",
-            game::kStartMoney - price(u"deagle") < std::min(price(u"vest"), grenadePrice) },
+            kStartMoney - price(u"deagle") < std::min(price(u"vest"), grenadePrice) },
         { "deagle", "35 запасных", facts(u"deagle").reserve == 35 },
-        { "deagle", "В магазине всего 7 патронов", facts(u"deagle").magazine == 7 },
+        { "deagle", "В магазине всего 7 патронов", item(u"deagle").magazine == 7 },
 
         { "p228", "недорогой",
             beatsAll(u"p228", Group{ u"p228", u"deagle", u"elite", u"fiveseven" }, price,
                 std::less<>()) },
         { "p228", "бьёт он сильнее стандартных",
             damage(u"p228") > std::max(damage(u"usp"), damage(u"glock")) },
-        { "p228", "в магазине всего 13 патронов", facts(u"p228").magazine == 13 },
+        { "p228", "в магазине всего 13 патронов", item(u"p228").magazine == 13 },
 
         { "elite", "Сразу два пистолета", kNotAClaim },
-        { "elite", "В двух магазинах вместе 30 патронов", facts(u"elite").magazine == 30 },
+        { "elite", "В двух магазинах вместе 30 патронов", item(u"elite").magazine == 30 },
         { "elite", "стреляют они чаще любого другого пистолета",
             beatsAll(u"elite", kPistols, interval, std::less<>())
                 && interval(u"elite") < glock.burstInterval / glock.rounds },
@@ -194,19 +196,19 @@ std::vector<Claim> claims()
         { "elite", "стреляет она почти вдвое чаще",
             near(interval(u"deagle") / interval(u"elite"), 1.85, 0.15) },
 
-        { "fiveseven", "20 патронов в магазине", facts(u"fiveseven").magazine == 20 },
+        { "fiveseven", "20 патронов в магазине", item(u"fiveseven").magazine == 20 },
         { "fiveseven", "ещё 100 в запасе", facts(u"fiveseven").reserve == 100 },
 
         { "m3", "около 0,9 секунды", near(interval(u"m3"), 0.9, 0.05) },
         { "m3",
             "один точный выстрел в голову с близкого расстояния убивает даже противника в шлеме",
-            kills(facts(u"m3").pellets * hit(u"m3", game::kHeadMultiplier, true)) },
+            kills(facts(u"m3").pellets * hit(u"m3", kHeadMultiplier, true)) },
 
         { "xm1014", "В отличие от Leone 12 Gauge Super (M3), цевьё здесь передёргивать не нужно",
             item(u"m3").name == u"Leone 12 Gauge Super" && interval(u"xm1014") < interval(u"m3") },
         { "xm1014", "все 7 патронов уходят за полторы секунды",
-            facts(u"xm1014").magazine == 7
-                && near((*facts(u"xm1014").magazine - 1) * interval(u"xm1014"), 1.5, 0.01) },
+            item(u"xm1014").magazine == 7
+                && near((*item(u"xm1014").magazine - 1) * interval(u"xm1014"), 1.5, 0.01) },
         { "xm1014", "Стены дробь не пробивает", facts(u"xm1014").penetration == 0 },
 
         { "mp5navy", "стоит он недорого", beatsAll(u"mp5navy", rifles(), price, std::less<>()) },
@@ -219,16 +221,16 @@ std::vector<Claim> claims()
                 && std::count_if(all.begin(), all.end(),
                        [](QStringView id) { return interval(id) == interval(u"tmp"); })
                     == 2 },
-        { "tmp", "в магазине 30 патронов", facts(u"tmp").magazine == 30 },
+        { "tmp", "в магазине 30 патронов", item(u"tmp").magazine == 30 },
         { "tmp", "бьёт он слабо", beatsAll(u"tmp", bulletPrimaries, damage, std::less_equal<>()) },
         { "tmp", "скорострельность почти не даёт преимущества", kOpinion },
 
         { "p90", "магазином на 50 патронов — больше только у пулемёта",
-            facts(u"p90").magazine == 50
+            item(u"p90").magazine == 50
                 && std::count_if(all.begin(), all.end(),
-                       [](QStringView id) { return *facts(id).magazine > 50; })
+                       [](QStringView id) { return *item(id).magazine > 50; })
                     == 1
-                && facts(u"m249").magazine > 50 },
+                && item(u"m249").magazine > 50 },
         { "p90", "чаще всех в игре, наравне с TMP",
             fastestFiring(u"p90") && interval(u"tmp") == interval(u"p90") },
         { "p90", "бегаешь с ним лишь чуть медленнее, чем с MP5",
@@ -237,18 +239,18 @@ std::vector<Claim> claims()
         { "mac10", "Пуля у MAC-10 сильнее, чем у MP5", damage(u"mac10") > damage(u"mp5navy") },
         { "mac10", "очередями по 2–4 патрона", kAdvice },
 
-        { "ump45", "в магазине у него всего 25 патронов", facts(u"ump45").magazine == 25 },
+        { "ump45", "в магазине у него всего 25 патронов", item(u"ump45").magazine == 25 },
         { "ump45", "он дешевле и стреляет чаще",
             price(u"mp5navy") < price(u"ump45") && interval(u"mp5navy") < interval(u"ump45") },
         { "ump45", "30 патронов против 25",
-            facts(u"mp5navy").magazine == 30 && facts(u"ump45").magazine == 25 },
+            item(u"mp5navy").magazine == 30 && item(u"ump45").magazine == 25 },
         { "ump45", "хоть пуля и слабее", damage(u"mp5navy") < damage(u"ump45") },
 
         { "galil", "Самая дешёвая винтовка в игре",
             beatsAll(u"galil", rifles(), price, std::less<>()) },
         { "galil", "патрон у неё тот же, что у M4A1", facts(u"galil").ammo == facts(u"m4a1").ammo },
         { "galil", "магазин даже больше — на 35 патронов",
-            facts(u"galil").magazine == 35 && facts(u"galil").magazine > facts(u"m4a1").magazine },
+            item(u"galil").magazine == 35 && item(u"galil").magazine > item(u"m4a1").magazine },
         { "galil", "стреляет так же часто", interval(u"galil") == interval(u"m4a1") },
         { "galil", "слабовата по точности", kOpinion },
         { "galil", "пока на CV-47 (АК-47) ещё не хватает денег", price(u"galil") < price(u"ak47") },
@@ -257,7 +259,7 @@ std::vector<Claim> claims()
             beatsAll(u"ak47", kAssaultRifles, damage) },
         { "ak47", "пробивает две стены", facts(u"ak47").penetration == 2 },
         { "ak47", "попадание в голову убивает даже противника в шлеме",
-            kills(hit(u"ak47", game::kHeadMultiplier, true)) },
+            kills(hit(u"ak47", kHeadMultiplier, true)) },
         { "ak47", "бегать с ним медленнее, чем с M4A1", speed(u"ak47") < speed(u"m4a1") },
         { "ak47", "очередями по два патрона", kAdvice },
 
@@ -284,9 +286,8 @@ std::vector<Claim> claims()
 
         { "scout", "Самая лёгкая снайперская винтовка", beatsAll(u"scout", kSniperRifles, speed) },
         { "scout", "одно попадание в тело не убивает",
-            !kills(hit(u"scout", game::kStomachMultiplier, false)) },
-        { "scout", "убивает только выстрел в голову",
-            kills(hit(u"scout", game::kHeadMultiplier, true)) },
+            !kills(hit(u"scout", kStomachMultiplier, false)) },
+        { "scout", "убивает только выстрел в голову", kills(hit(u"scout", kHeadMultiplier, true)) },
         { "scout", "затвор передёргивается быстро", interval(u"scout") < interval(u"awp") },
         { "scout", "бегать с ней можно быстрее, чем с любым другим оружием",
             beatsAll(
@@ -298,7 +299,7 @@ std::vector<Claim> claims()
                        [](QStringView id) { return speed(id) == speed(u"awp"); })
                     == 3 },
         { "awp", "Убивает с одного выстрела, куда бы ты ни попал, кроме ног",
-            kills(hit(u"awp", 1, true)) && !kills(hit(u"awp", game::kLegMultiplier, false)) },
+            kills(hit(u"awp", 1, true)) && !kills(hit(u"awp", kLegMultiplier, false)) },
         { "awp", "затвор передёргивается долго", beatsAll(u"awp", all, interval) },
         { "awp", "с ней ты заметно медленнее остальных",
             std::all_of(all.begin(), all.end(),
@@ -308,7 +309,7 @@ std::vector<Claim> claims()
 
         { "g3sg1", "передёргивать затвор между выстрелами не нужно",
             interval(u"g3sg1") < interval(u"scout") && interval(u"g3sg1") < interval(u"awp") },
-        { "g3sg1", "в магазине 20 патронов", facts(u"g3sg1").magazine == 20 },
+        { "g3sg1", "в магазине 20 патронов", item(u"g3sg1").magazine == 20 },
         { "g3sg1", "бьёт она сильно",
             std::count_if(all.begin(), all.end(),
                 [](QStringView id) { return damage(id) > damage(u"g3sg1"); })
@@ -319,27 +320,26 @@ std::vector<Claim> claims()
         { "sg550", "Это аналог D3/AU1 (G3SG1)",
             interval(u"sg550") == interval(u"g3sg1") && speed(u"sg550") == speed(u"g3sg1")
                 && facts(u"sg550").scope->zoomLevels == facts(u"g3sg1").scope->zoomLevels },
-        { "sg550", "магазин у неё на 30 патронов", facts(u"sg550").magazine == 30 },
+        { "sg550", "магазин у неё на 30 патронов", item(u"sg550").magazine == 30 },
         { "sg550", "стоит она на $800 дешевле", price(u"g3sg1") - price(u"sg550") == 800 },
 
         { "m249", "100 патронов в ленте и ещё 200 в запасе",
-            facts(u"m249").magazine == 100 && facts(u"m249").reserve == 200 },
+            item(u"m249").magazine == 100 && facts(u"m249").reserve == 200 },
         { "m249", "на деле пользы от такого запаса немного", kOpinion },
         { "m249", "самый дорогой в игре", beatsAll(u"m249", allItems, price) },
         { "m249", "бегать с ним тяжело", heavy(u"m249") },
         { "m249", "пуля почти как у CV-47 (АК-47)",
             damage(u"m249") < damage(u"ak47") && damage(u"ak47") - damage(u"m249") <= 1 },
-        { "m249", "$16000", game::kMoneyCap == 16000 },
+        { "m249", "$16000", kMoneyCap == 16000 },
 
         { "flashbang", "купить до двух штук", facts(u"flashbang").carryLimit == 2 },
-        { "flashbang", "секунд на семь", near(game::kFlashPointBlankSeconds, 7, 0.5) },
-        { "flashbang", "четыре из них — добела", near(game::kFlashPointBlankWhiteSeconds, 4, 0.5) },
+        { "flashbang", "секунд на семь", near(kFlashPointBlankSeconds, 7, 0.5) },
+        { "flashbang", "четыре из них — добела", near(kFlashPointBlankWhiteSeconds, 4, 0.5) },
 
         { "hegrenade", "купить только одну", facts(u"hegrenade").carryLimit == 1 },
-        { "hegrenade", "сплошная стена его останавливает", game::kWallsStopBlast },
+        { "hegrenade", "сплошная стена его останавливает", kWallsStopBlast },
         { "hegrenade", "самая ценная из гранат: только она наносит урон",
-            game::kBlastDamage > 0 && !facts(u"flashbang").damage
-                && !facts(u"smokegrenade").damage },
+            kBlastDamage > 0 && !facts(u"flashbang").damage && !facts(u"smokegrenade").damage },
 
         { "smokegrenade", "купить только одну", facts(u"smokegrenade").carryLimit == 1 },
         { "smokegrenade", "бросить сразу 2–3 штуки вместе с товарищами",
@@ -347,14 +347,13 @@ std::vector<Claim> claims()
 
         { "vest", "Купить можно только один", facts(u"vest").carryLimit == 1 },
 
-        { "nvgs", "(по умолчанию N)", game::kNightVisionKey == u"N" },
+        { "nvgs", "(по умолчанию N)", kNightVisionKey == u"N" },
         { "nvgs", "$1250 — дороже любого пистолета",
             price(u"nvgs") == 1250 && price(u"nvgs") > maxPistolPrice },
 
-        { "defuser", "на разминирование уходит 10 секунд", game::kDefuseSeconds == 10 },
+        { "defuser", "на разминирование уходит 10 секунд", kDefuseSeconds == 10 },
         { "defuser", "вдвое меньше, всего 5 секунд",
-            game::kDefuseWithKitSeconds == 5
-                && game::kDefuseWithKitSeconds * 2 == game::kDefuseSeconds },
+            kDefuseWithKitSeconds == 5 && kDefuseWithKitSeconds * 2 == kDefuseSeconds },
     };
 }
 
@@ -469,7 +468,7 @@ void TestFacts::onlyForItsTeam()
         QStringLiteral(R"(только\s+(?:для\s+)?(спецназ|террорист))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     const QString said = restriction.match(description(item)).captured(1);
-    const Team team = facts(item).team;
+    const Team team = ::item(item).team;
     const QString expected = team == Team::CounterTerrorists ? QStringLiteral("спецназ")
         : team == Team::Terrorists                           ? QStringLiteral("террорист")
                                                              : QString();
@@ -510,7 +509,7 @@ void TestFacts::totalAtListPrices()
     }
     QCOMPARE(listPrice(purchase.selection()), total);
     // The key is no purchase, whatever it reads.
-    purchase.selection().key = QStringLiteral("buy awp;");
+    purchase.setKey(QStringLiteral("buy awp;"));
     QCOMPARE(listPrice(purchase.selection()), total);
 }
 

@@ -36,8 +36,8 @@ const QHash<QString, Pick> kRadios = [] {
     for (const ui::ItemRow &row : ui::kItemPlaces) {
         const model::Item &item = *model::findItem(row.item);
         if (item.choice == model::Choice::OneOfGroup)
-            radios.insert(
-                row.selector.toString(), { model::buyFragment(item.id), item.caption.toString() });
+            radios.insert(row.selector.toString(),
+                { "buy " + item.id.toString() + ";", item.caption.toString() });
     }
     return radios;
 }();

@@ -222,9 +222,8 @@ void TestPages::descriptions_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("paragraphs");
     for (const ui::ItemRow &row : ui::kItemPlaces) {
-        const model::Item &item = *model::findItem(row.item);
-        QTest::newRow(qPrintable(item.id.toString()))
-            << row.description.toString() << item.descriptionLength << item.paragraphs;
+        QTest::newRow(qPrintable(row.item.toString()))
+            << row.description.toString() << row.descriptionLength << row.paragraphs;
     }
 }
 

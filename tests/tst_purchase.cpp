@@ -6,6 +6,7 @@
 using model::CheckState;
 using model::Purchase;
 using model::PurchaseSelection;
+using model::Slot;
 using model::SummaryLine;
 
 namespace {
@@ -14,19 +15,20 @@ namespace {
 // the expected values below read like the rule tables they were typed from.
 QString slotValue(const PurchaseSelection &s, const QString &slot)
 {
-    const QHash<QString, const QString *> fields = {
-        { "primary", &s.primary },
-        { "pistol", &s.pistol },
-        { "primaryAmmo", &s.primaryAmmo },
-        { "secondaryAmmo", &s.secondaryAmmo },
-        { "flashbang", &s.flashbang },
-        { "heGrenade", &s.heGrenade },
-        { "smokeGrenade", &s.smokeGrenade },
-        { "nightVision", &s.nightVision },
-        { "defuseKit", &s.defuseKit },
-        { "armor", &s.armor },
+    const QHash<QString, Slot> parts = {
+        { "primary", Slot::Primary },
+        { "pistol", Slot::Pistol },
+        { "primaryAmmo", Slot::PrimaryAmmo },
+        { "secondaryAmmo", Slot::SecondaryAmmo },
+        { "flashbang", Slot::Flashbang },
+        { "heGrenade", Slot::HeGrenade },
+        { "smokeGrenade", Slot::SmokeGrenade },
+        { "nightVision", Slot::NightVision },
+        { "defuseKit", Slot::DefuseKit },
+        { "armor", Slot::Armor },
     };
-    return fields.contains(slot) ? *fields.value(slot) : QStringLiteral("<no slot %1>").arg(slot);
+    return parts.contains(slot) ? model::buyCommands(model::slotPurchases(s, parts.value(slot)))
+                                : QStringLiteral("<no slot %1>").arg(slot);
 }
 
 QString caption(const Purchase &p, const QString &label)
@@ -71,11 +73,7 @@ private slots:
 
 void TestPurchase::startState()
 {
-    Purchase p;
-    p.selectOption(u"ak47");
-    p.setCheck(u"flashbang", CheckState::Ticked);
-    p.initialize();
-
+    const Purchase p;
     const PurchaseSelection &s = p.selection();
     QVERIFY(s.key.isEmpty());
     // No pistol either: each team keeps the one it starts with.
@@ -216,12 +214,12 @@ void TestPurchase::radioReplacesPrevious()
     Purchase p;
     p.selectOption(u"deagle");
     p.selectOption(u"fiveseven");
-    QCOMPARE(p.selection().pistol, "buy fiveseven;");
+    QCOMPARE(slotValue(p.selection(), "pistol"), "buy fiveseven;");
     QCOMPARE(caption(p, "Label16"), "1 - ES Five/Seven");
 
     p.selectOption(u"vest");
     p.selectOption(u"vesthelm");
-    QCOMPARE(p.selection().armor, "buy vesthelm;");
+    QCOMPARE(slotValue(p.selection(), "armor"), "buy vesthelm;");
     QCOMPARE(caption(p, "Label69"), "4 - Kevlar and Helmet");
 }
 
@@ -231,18 +229,18 @@ void TestPurchase::flashbangBox()
     p.setCheck(u"flashbang", CheckState::Ticked);
     QVERIFY(p.isQuantityGroupVisible());
     QCOMPARE(p.selectedFlashbangs(), 1);
-    QCOMPARE(p.selection().flashbang, "buy flashbang;");
+    QCOMPARE(slotValue(p.selection(), "flashbang"), "buy flashbang;");
     QCOMPARE(caption(p, "Label17"), "3 - Grenade:");
     QCOMPARE(caption(p, "Label57"), "-flashbang 1шт");
 
     QVERIFY(p.selectFlashbangs(2));
-    QCOMPARE(p.selection().flashbang, "buy flashbang;buy flashbang;");
+    QCOMPARE(slotValue(p.selection(), "flashbang"), "buy flashbang;buy flashbang;");
     QCOMPARE(caption(p, "Label57"), "-flashbang 2шт");
 
     // Clearing hides the group but leaves its selection as it was.
     p.setCheck(u"flashbang", CheckState::Clear);
     QVERIFY(!p.isQuantityGroupVisible());
-    QCOMPARE(p.selection().flashbang, QString());
+    QCOMPARE(slotValue(p.selection(), "flashbang"), QString());
     QCOMPARE(caption(p, "Label57"), QString());
     QCOMPARE(caption(p, "Label17"), "3 - Grenade:");
     QCOMPARE(p.selectedFlashbangs(), 2);
@@ -250,7 +248,7 @@ void TestPurchase::flashbangBox()
     // Ticking again always starts from one flashbang.
     p.setCheck(u"flashbang", CheckState::Ticked);
     QCOMPARE(p.selectedFlashbangs(), 1);
-    QCOMPARE(p.selection().flashbang, "buy flashbang;");
+    QCOMPARE(slotValue(p.selection(), "flashbang"), "buy flashbang;");
     QCOMPARE(caption(p, "Label57"), "-flashbang 1шт");
 }
 
@@ -313,7 +311,7 @@ void TestPurchase::bindLine()
     QFETCH(QString, line);
 
     Purchase p;
-    p.selection().key = key;
+    p.setKey(key);
     for (const QString &check : checks)
         p.setCheck(check, CheckState::Ticked);
     if (flashbangs)

@@ -24,7 +24,8 @@ struct WindowFixture
     FakeClipboard clipboard;
     FilesIn files{ programDir.path() };
     FakeShell shell;
-    ui::MainWindow window{ { dialogs, clipboard, files, shell, dialogs } };
+    FakeSettings settings;
+    ui::MainWindow window{ { dialogs, clipboard, files, shell, dialogs, settings } };
 
     // The window builds its pages once its first frame is painted.
     WindowFixture()

@@ -67,6 +67,7 @@ inline constexpr auto kSummaryLabels = std::to_array<SummaryRow>({
     {u"Label75", {195, 5775, 1410, 180}},
     {u"Label76", {195, 6060, 1410, 180}},
 });
+static_assert(kSummaryLabels.size() == model::kSummaryLineCount);
 inline constexpr QRgb kSummaryColour = opaque(0xC00000);
 // Under the column, in its font and colour: what the selection costs at the
 // game's list prices. Clear of the viewports to its right and of the key
@@ -138,8 +139,9 @@ inline constexpr FontSpec kTitleFont = {kComic, 11.25, true};
 inline constexpr FontSpec kNameFont = {kSansSerif, 9.75, true};
 
 // Where each item of the table in model/items.h stands on its page, by its
-// buy name: the controls' object names and positions on the page. A
-// picture's box is its own size, from the item table.
+// buy name: the controls' object names and positions on the page, the
+// picture's size and the description's.
+inline constexpr int kPictureHeight = 162; // pixels, every picture
 struct ItemRow
 {
     QStringView item;
@@ -150,44 +152,51 @@ struct ItemRow
     QStringView picture;
     int pictureLeft;
     int pictureTop;
+    int pictureWidth; // pixels
     QStringView description;
     Twips descriptionBox;
+    // The description the page shows: its length in characters (each
+    // paragraph break counted as CR LF, two characters) and paragraphs.
+    int descriptionLength;
+    int paragraphs;
 };
 
 inline constexpr auto kItemPlaces = std::to_array<ItemRow>({
-    {u"usp",          u"Label2",  {2565, 3825, 1680, 285},  u"Option3",  {1020, 3540, 195, 195},  u"Image1",  1350, 1350,  u"Label1",  {930, 4110, 5100, 1200}},
-    {u"glock",        u"Label3",  {2535, 8025, 1815, 255},  u"Option2",  {1020, 7755, 255, 255},  u"Image2",  1560, 5580,  u"Label4",  {855, 8340, 4965, 1590}},
-    {u"deagle",       u"Label5",  {2535, 12720, 1890, 330}, u"Option4",  {1020, 12330, 210, 330}, u"Image3",  1350, 10185, u"Label6",  {810, 13005, 5205, 3045}},
-    {u"p228",         u"Label7",  {2625, 18615, 1455, 300}, u"Option5",  {1020, 18270, 255, 345}, u"Image4",  1545, 16125, u"Label8",  {915, 18900, 4665, 690}},
-    {u"elite",        u"Label9",  {2565, 22350, 1815, 285}, u"Option6",  {1020, 21945, 210, 345}, u"Image6",  1740, 19845, u"Label10", {660, 22620, 5445, 1830}},
-    {u"fiveseven",    u"Label12", {2565, 26895, 1650, 285}, u"Option7",  {1020, 26610, 210, 255}, u"Image7",  1635, 24420, u"Label11", {750, 27210, 5430, 720}},
-    {u"m3",           u"Label31", {2115, 3795, 2460, 285},  u"Option12", {1020, 3540, 195, 195},  u"Image14", 1350, 1335,  u"Label32", {930, 4110, 5100, 1365}},
-    {u"xm1014",       u"Label29", {1860, 8085, 3240, 255},  u"Option11", {1020, 7755, 255, 255},  u"Image13", 1365, 5625,  u"Label30", {855, 8340, 4965, 1980}},
-    {u"mp5navy",      u"Label28", {2220, 13200, 2370, 330}, u"Option10", {1020, 12855, 210, 330}, u"Image12", 1395, 10695, u"Label27", {825, 13590, 5205, 2190}},
-    {u"tmp",          u"Label26", {2130, 18555, 2490, 300}, u"Option9",  {1020, 18180, 255, 345}, u"Image11", 1395, 16035, u"Label25", {915, 18870, 4665, 1245}},
-    {u"p90",          u"Label24", {3030, 22890, 960, 285},  u"Option8",  {1020, 22515, 210, 345}, u"Image9",  1770, 20355, u"Label23", {690, 23190, 5445, 1170}},
-    {u"mac10",        u"Label21", {2550, 27090, 1635, 285}, u"Option23", {1020, 26685, 210, 255}, u"Image8",  2070, 24555, u"Label22", {720, 27450, 5430, 795}},
-    {u"ump45",        u"Label34", {2790, 31050, 1230, 285}, u"Option13", {1020, 30705, 210, 255}, u"Image15", 1440, 28560, u"Label33", {690, 31290, 5430, 1095}},
-    {u"galil",        u"Label53", {2655, 35145, 1485, 285}, u"Option1",  {1020, 34860, 195, 195}, u"Image25", 1410, 32640, u"Label18", {975, 35415, 5100, 1320}},
-    {u"ak47",         u"Label35", {2970, 39360, 765, 285},  u"Option14", {1020, 38985, 210, 255}, u"Image16", 1455, 36870, u"Label36", {705, 39615, 5430, 1545}},
-    {u"famas",        u"Label55", {2745, 43965, 1290, 285}, u"Option24", {1020, 43620, 195, 195}, u"Image26", 1410, 41460, u"Label54", {915, 44250, 5100, 2025}},
-    {u"sg552",        u"Label37", {2925, 49140, 1035, 285}, u"Option15", {1020, 48720, 210, 255}, u"Image17", 1860, 46575, u"Label38", {495, 49485, 5430, 1545}},
-    {u"m4a1",         u"Label39", {2175, 53505, 2550, 285}, u"Option16", {1020, 53130, 210, 255}, u"Image18", 1590, 51000, u"Label40", {540, 53865, 5430, 1260}},
-    {u"aug",          u"Label41", {2895, 57870, 1080, 285}, u"Option17", {1020, 57555, 210, 255}, u"Image19", 1560, 55395, u"Label42", {630, 58170, 5430, 1260}},
-    {u"scout",        u"Label43", {2310, 62190, 1545, 285}, u"Option18", {1020, 61875, 210, 255}, u"Image20", 1380, 59700, u"Label44", {360, 62550, 5430, 810}},
-    {u"awp",          u"Label45", {2100, 66150, 2310, 285}, u"Option19", {1020, 65835, 210, 255}, u"Image21", 1350, 63690, u"Label46", {330, 66465, 5430, 1380}},
-    {u"g3sg1",        u"Label47", {2820, 70680, 885, 285},  u"Option20", {1020, 70290, 210, 255}, u"Image22", 1320, 68190, u"Label48", {525, 71010, 5430, 915}},
-    {u"sg550",        u"Label49", {2115, 74595, 2235, 285}, u"Option21", {1020, 74295, 210, 255}, u"Image23", 1755, 72105, u"Label50", {540, 74925, 5430, 840}},
-    {u"m249",         u"Label51", {2805, 78585, 660, 285},  u"Option22", {1020, 78255, 210, 255}, u"Image24", 1560, 76110, u"Label52", {225, 78900, 5910, 1680}},
-    {u"flashbang",    u"Label67", {2745, 3825, 1215, 285},  u"Check3",   {795, 2415, 240, 225},   u"Image33", 1350, 1335,  u"Label68", {930, 4110, 5100, 1200}},
-    {u"hegrenade",    u"Label65", {2760, 8025, 1815, 255},  u"Check4",   {795, 6735, 240, 315},   u"Image32", 1350, 5580,  u"Label66", {855, 8340, 4965, 1485}},
-    {u"smokegrenade", u"Label64", {2535, 12720, 1890, 330}, u"Check5",   {795, 11280, 240, 240},  u"Image31", 1350, 10185, u"Label63", {705, 13140, 5205, 1005}},
-    {u"vest",         u"Label79", {2730, 3825, 1680, 285},  u"Option27", {615, 2505, 270, 195},   u"Image37", 1350, 1350,  u"Label80", {930, 4110, 5100, 675}},
-    {u"vesthelm",     u"Label77", {2115, 7500, 2445, 360},  u"Option28", {615, 6075, 225, 255},   u"Image36", 1350, 4920,  u"Label78", {990, 7815, 4965, 870}},
-    {u"nvgs",         u"Label71", {2730, 3825, 1680, 285},  u"Check6",   {645, 2490, 315, 255},   u"Image27", 1350, 1350,  u"Label70", {930, 4110, 5100, 1005}},
-    {u"defuser",      u"Label73", {2760, 7860, 1140, 255},  u"Check7",   {645, 6495, 315, 255},   u"Image28", 1350, 5370,  u"Label72", {990, 8145, 4965, 1635}},
+    {u"usp",          u"Label2",  {2565, 3825, 1680, 285},  u"Option3",  {1020, 3540, 195, 195},  u"Image1",  1350, 1350, 261,  u"Label1",  {930, 4110, 5100, 1200}, 339, 1},
+    {u"glock",        u"Label3",  {2535, 8025, 1815, 255},  u"Option2",  {1020, 7755, 255, 255},  u"Image2",  1560, 5580, 238,  u"Label4",  {855, 8340, 4965, 1590}, 350, 3},
+    {u"deagle",       u"Label5",  {2535, 12720, 1890, 330}, u"Option4",  {1020, 12330, 210, 330}, u"Image3",  1350, 10185, 271, u"Label6",  {810, 13005, 5205, 3045}, 683, 3},
+    {u"p228",         u"Label7",  {2625, 18615, 1455, 300}, u"Option5",  {1020, 18270, 255, 345}, u"Image4",  1545, 16125, 227, u"Label8",  {915, 18900, 4665, 690}, 145, 1},
+    {u"elite",        u"Label9",  {2565, 22350, 1815, 285}, u"Option6",  {1020, 21945, 210, 345}, u"Image6",  1740, 19845, 201, u"Label10", {660, 22620, 5445, 1830}, 423, 2},
+    {u"fiveseven",    u"Label12", {2565, 26895, 1650, 285}, u"Option7",  {1020, 26610, 210, 255}, u"Image7",  1635, 24420, 225, u"Label11", {750, 27210, 5430, 720}, 161, 1},
+    {u"m3",           u"Label31", {2115, 3795, 2460, 285},  u"Option12", {1020, 3540, 195, 195},  u"Image14", 1350, 1335, 261,  u"Label32", {930, 4110, 5100, 1365}, 302, 2},
+    {u"xm1014",       u"Label29", {1860, 8085, 3240, 255},  u"Option11", {1020, 7755, 255, 255},  u"Image13", 1365, 5625, 261,  u"Label30", {855, 8340, 4965, 1980}, 448, 3},
+    {u"mp5navy",      u"Label28", {2220, 13200, 2370, 330}, u"Option10", {1020, 12855, 210, 330}, u"Image12", 1395, 10695, 261, u"Label27", {825, 13590, 5205, 2190}, 535, 4},
+    {u"tmp",          u"Label26", {2130, 18555, 2490, 300}, u"Option9",  {1020, 18180, 255, 345}, u"Image11", 1395, 16035, 261, u"Label25", {915, 18870, 4665, 1245}, 271, 1},
+    {u"p90",          u"Label24", {3030, 22890, 960, 285},  u"Option8",  {1020, 22515, 210, 345}, u"Image9",  1770, 20355, 213, u"Label23", {690, 23190, 5445, 1170}, 308, 2},
+    {u"mac10",        u"Label21", {2550, 27090, 1635, 285}, u"Option23", {1020, 26685, 210, 255}, u"Image8",  2070, 24555, 170, u"Label22", {720, 27450, 5430, 795}, 192, 1},
+    {u"ump45",        u"Label34", {2790, 31050, 1230, 285}, u"Option13", {1020, 30705, 210, 255}, u"Image15", 1440, 28560, 261, u"Label33", {690, 31290, 5430, 1095}, 270, 2},
+    {u"galil",        u"Label53", {2655, 35145, 1485, 285}, u"Option1",  {1020, 34860, 195, 195}, u"Image25", 1410, 32640, 261, u"Label18", {975, 35415, 5100, 1320}, 341, 1},
+    {u"ak47",         u"Label35", {2970, 39360, 765, 285},  u"Option14", {1020, 38985, 210, 255}, u"Image16", 1455, 36870, 250, u"Label36", {705, 39615, 5430, 1545}, 450, 2},
+    {u"famas",        u"Label55", {2745, 43965, 1290, 285}, u"Option24", {1020, 43620, 195, 195}, u"Image26", 1410, 41460, 261, u"Label54", {915, 44250, 5100, 2025}, 551, 1},
+    {u"sg552",        u"Label37", {2925, 49140, 1035, 285}, u"Option15", {1020, 48720, 210, 255}, u"Image17", 1860, 46575, 209, u"Label38", {495, 49485, 5430, 1545}, 323, 2},
+    {u"m4a1",         u"Label39", {2175, 53505, 2550, 285}, u"Option16", {1020, 53130, 210, 255}, u"Image18", 1590, 51000, 234, u"Label40", {540, 53865, 5430, 1260}, 313, 2},
+    {u"aug",          u"Label41", {2895, 57870, 1080, 285}, u"Option17", {1020, 57555, 210, 255}, u"Image19", 1560, 55395, 235, u"Label42", {630, 58170, 5430, 1260}, 328, 2},
+    {u"scout",        u"Label43", {2310, 62190, 1545, 285}, u"Option18", {1020, 61875, 210, 255}, u"Image20", 1380, 59700, 261, u"Label44", {360, 62550, 5430, 810}, 221, 1},
+    {u"awp",          u"Label45", {2100, 66150, 2310, 285}, u"Option19", {1020, 65835, 210, 255}, u"Image21", 1350, 63690, 261, u"Label46", {330, 66465, 5430, 1380}, 413, 1},
+    {u"g3sg1",        u"Label47", {2820, 70680, 885, 285},  u"Option20", {1020, 70290, 210, 255}, u"Image22", 1320, 68190, 261, u"Label48", {525, 71010, 5430, 915}, 244, 1},
+    {u"sg550",        u"Label49", {2115, 74595, 2235, 285}, u"Option21", {1020, 74295, 210, 255}, u"Image23", 1755, 72105, 195, u"Label50", {540, 74925, 5430, 840}, 221, 1},
+    {u"m249",         u"Label51", {2805, 78585, 660, 285},  u"Option22", {1020, 78255, 210, 255}, u"Image24", 1560, 76110, 208, u"Label52", {225, 78900, 5910, 1680}, 495, 4},
+    {u"flashbang",    u"Label67", {2745, 3825, 1215, 285},  u"Check3",   {795, 2415, 240, 225},   u"Image33", 1350, 1335, 261,  u"Label68", {930, 4110, 5100, 1200}, 316, 3},
+    {u"hegrenade",    u"Label65", {2760, 8025, 1815, 255},  u"Check4",   {795, 6735, 240, 315},   u"Image32", 1350, 5580, 261,  u"Label66", {855, 8340, 4965, 1485}, 332, 3},
+    {u"smokegrenade", u"Label64", {2535, 12720, 1890, 330}, u"Check5",   {795, 11280, 240, 240},  u"Image31", 1350, 10185, 261, u"Label63", {705, 13140, 5205, 1005}, 200, 1},
+    {u"vest",         u"Label79", {2730, 3825, 1680, 285},  u"Option27", {615, 2505, 270, 195},   u"Image37", 1350, 1350, 261,  u"Label80", {930, 4110, 5100, 675}, 147, 1},
+    {u"vesthelm",     u"Label77", {2115, 7500, 2445, 360},  u"Option28", {615, 6075, 225, 255},   u"Image36", 1350, 4920, 261,  u"Label78", {990, 7815, 4965, 870}, 174, 1},
+    {u"nvgs",         u"Label71", {2730, 3825, 1680, 285},  u"Check6",   {645, 2490, 315, 255},   u"Image27", 1350, 1350, 261,  u"Label70", {930, 4110, 5100, 1005}, 263, 1},
+    {u"defuser",      u"Label73", {2760, 7860, 1140, 255},  u"Check7",   {645, 6495, 315, 255},   u"Image28", 1350, 5370, 261,  u"Label72", {990, 8145, 4965, 1635}, 389, 1},
 });
-static_assert(kItemPlaces.size() == model::kItems.size());
+
+static_assert(model::followsItems(kItemPlaces, [](const ItemRow &row) { return row.item; }),
+    "one place per item, in the item table's order");
 
 // Frames inside pages that hold their own radio group. The buttons are
 // placed by their page positions, as the item rows give them.

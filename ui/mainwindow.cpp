@@ -53,7 +53,7 @@ protected:
 
 MainWindow::MainWindow(const Services &services)
     : m_services(services)
-    , m_keySet([this](const QString &key) { keySet(key); })
+    , m_exports({ services.dialogs, services.clipboard, services.files, services.keyPrompt })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane"));
@@ -88,7 +88,7 @@ MainWindow::MainWindow(const Services &services)
              static_cast<QWidget *>(m_summaryHeading), static_cast<QWidget *>(m_total),
              static_cast<QWidget *>(m_keyHint), static_cast<QWidget *>(m_keyButton) })
         later->hide();
-    refreshSummary();
+    refresh();
     for (const SectionWidgets &section : m_sections)
         section.viewport->hide();
 
@@ -213,7 +213,7 @@ void MainWindow::buildPages()
         scrollTick(section);
         section.page->show();
     }
-    refreshSummary();
+    refresh();
 }
 
 void MainWindow::showSection(Section shown)
@@ -245,38 +245,45 @@ void MainWindow::scrollTick(const SectionWidgets &section)
     section.page->move(section.page->x(), px(offset));
 }
 
+// The pages name only items of the table, so the model takes every click;
+// a refusal means a page and the table disagree.
 void MainWindow::optionClicked(const QString &item)
 {
-    m_purchase.selectOption(item);
-    refreshSummary();
+    const bool taken = m_purchase.selectOption(item);
+    Q_ASSERT_X(taken, "optionClicked", qPrintable(item));
+    refresh();
 }
 
 void MainWindow::checkClicked(const QString &item, bool ticked)
 {
-    m_purchase.setCheck(item, ticked ? model::CheckState::Ticked : model::CheckState::Clear);
-    refreshSummary();
+    const bool taken =
+        m_purchase.setCheck(item, ticked ? model::CheckState::Ticked : model::CheckState::Clear);
+    Q_ASSERT_X(taken, "checkClicked", qPrintable(item));
+    refresh();
 }
 
 void MainWindow::flashbangsClicked(int count)
 {
-    m_purchase.selectFlashbangs(count);
-    refreshSummary();
+    const bool taken = m_purchase.selectFlashbangs(count);
+    Q_ASSERT_X(taken, "flashbangsClicked", qPrintable(QString::number(count)));
+    refresh();
 }
 
-void MainWindow::refreshSummary()
+void MainWindow::refresh()
 {
+    const model::PurchaseSummary summary = m_purchase.summary();
     for (std::size_t i = 0; i < m_summary.size(); ++i)
-        m_summary[i]->setText(m_purchase.summary().captions[i]);
+        m_summary[i]->setText(summary.captions[i]);
     m_total->setText(totalCaption(model::listPrice(m_purchase.selection())));
     for (const SectionWidgets &section : m_sections) {
         if (section.page)
             section.page->showQuantityGroup(m_purchase);
     }
-}
 
-void MainWindow::keySet(const QString &key)
-{
-    m_keyCaption->show();
+    // The key area: its caption shows from the first key on.
+    const QString &key = m_purchase.selection().key;
+    if (!key.isEmpty())
+        m_keyCaption->show();
     m_keyLabel->setText(key);
     // The label is narrow: a longer name shows whole on hover, as typed, never
     // as markup.
@@ -289,20 +296,20 @@ void MainWindow::keySet(const QString &key)
 
 void MainWindow::promptBuyKey()
 {
-    exporting::promptBuyKey(
-        m_purchase.selection(), m_services.dialogs, m_services.keyPrompt, m_keySet);
+    m_exports.assignKey(m_purchase);
+    refresh();
 }
 
 void MainWindow::copyBindToClipboard()
 {
-    exporting::copyBindToClipboard(m_purchase.selection(), m_services.dialogs, m_services.keyPrompt,
-        m_services.clipboard, m_keySet);
+    m_exports.copyBind(m_purchase);
+    refresh();
 }
 
 void MainWindow::saveBindToFile()
 {
-    exporting::saveBindToFile(m_purchase.selection(), m_services.dialogs, m_services.keyPrompt,
-        m_services.files, m_keySet);
+    m_exports.saveFile(m_purchase);
+    refresh();
 }
 
 void MainWindow::showAbout()

@@ -1,13 +1,13 @@
 // The program's window: menu, section buttons, start screen, the five
 // scrolling pages of the guide, the purchase summary and the key area.
 //
-// The window owns the purchase model and forwards every click to it, then
-// redraws the summary from what the model reports; it never keeps purchase
-// state of its own. Exports go through export/, the desktop through the
+// The window owns the purchase model and forwards every click and command to
+// it, then redraws from what the model holds, in one place; it never keeps
+// purchase state of its own. Exports go through export/, the desktop through the
 // platform services it is given.
 #pragma once
 
-#include "export/buykey.h"
+#include "export/exports.h"
 #include "layout.h"
 #include "model/purchase.h"
 
@@ -23,6 +23,7 @@ class QScrollBar;
 namespace platform {
 class Clipboard;
 class Dialogs;
+class Settings;
 class Shell;
 class TextFiles;
 } // namespace platform
@@ -39,6 +40,7 @@ struct Services
     platform::TextFiles &files;
     platform::Shell &shell;
     exporting::KeyPrompt &keyPrompt;
+    platform::Settings &settings;
 };
 
 class MainWindow : public QMainWindow
@@ -83,11 +85,12 @@ private:
     void optionClicked(const QString &item);
     void checkClicked(const QString &item, bool ticked);
     void flashbangsClicked(int count);
-    void refreshSummary();
-    void keySet(const QString &key);
+    // Shows what the purchase holds now: the summary, the total, the
+    // flashbang quantity group and the key area.
+    void refresh();
 
     Services m_services;
-    const exporting::KeySetHandler m_keySet;
+    exporting::Exports m_exports;
     model::Purchase m_purchase;
 
     std::array<SectionWidgets, kSections.size()> m_sections;

@@ -51,9 +51,9 @@ QString formatPrice(int dollars)
 
 QString priceTip(const model::Item &item)
 {
-    QStringList parts = { formatPrice(item.facts.price), team(item.facts.team) };
-    if (item.facts.magazine)
-        parts << rounds(*item.facts.magazine);
+    QStringList parts = { formatPrice(item.price), team(item.team) };
+    if (item.magazine)
+        parts << rounds(*item.magazine);
     return parts.join(QStringLiteral(" · "));
 }
 

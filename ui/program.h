@@ -3,6 +3,7 @@
 #include "keyprompt.h"
 #include "mainwindow.h"
 #include "platform/qtservices.h"
+#include "platform/qtsettings.h"
 
 namespace ui {
 
@@ -31,7 +32,8 @@ private:
     platform::QtTextFiles m_files;
     platform::QtShell m_shell;
     QtKeyPrompt m_keyPrompt;
-    MainWindow m_window{ { m_dialogs, m_clipboard, m_files, m_shell, m_keyPrompt } };
+    platform::QtSettings m_settings;
+    MainWindow m_window{ { m_dialogs, m_clipboard, m_files, m_shell, m_keyPrompt, m_settings } };
 };
 
 } // namespace ui

@@ -114,8 +114,8 @@ void SectionPage::addItem(const ItemRow &row, QButtonGroup *radioGroup)
     const model::Item &item = *model::findItem(row.item);
     auto *picture = new QLabel(this);
     place(picture, row.picture,
-        { row.pictureLeft, row.pictureTop, item.pictureWidth * kTwipsPerPixel,
-            model::kPictureHeight * kTwipsPerPixel });
+        { row.pictureLeft, row.pictureTop, row.pictureWidth * kTwipsPerPixel,
+            kPictureHeight * kTwipsPerPixel });
     picture->setPixmap(ui::picture(QStringLiteral(":/pictures/%1.jpg").arg(item.id)));
     QLabel *name = makeLabel(
         this, { row.nameLabel, item.name, row.nameBox, kNameColour, kPageColour, kNameFont });

@@ -58,9 +58,8 @@ std::vector<Box> descriptionBoxes()
 {
     std::vector<Box> boxes;
     for (const ui::ItemRow &row : ui::kItemPlaces) {
-        const model::Item &item = *model::findItem(row.item);
-        boxes.push_back({ item.id.toString() + QStringLiteral(".txt"), row.description.toString(),
-            item.descriptionLength, item.paragraphs, row.descriptionBox.width,
+        boxes.push_back({ row.item.toString() + QStringLiteral(".txt"), row.description.toString(),
+            row.descriptionLength, row.paragraphs, row.descriptionBox.width,
             row.descriptionBox.height });
     }
     return boxes;
