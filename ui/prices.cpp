@@ -23,6 +23,17 @@ QString rounds(int count)
     return QString::number(count) + kNoBreakSpace + QString::fromUtf16(word);
 }
 
+// Where an item's rounds sit, ahead of their number: «в магазине», and
+// where that would be wrong, what the item has instead.
+QString holder(QStringView id)
+{
+    if (id == u"elite")
+        return QStringLiteral("в двух магазинах");
+    if (id == u"m249")
+        return QStringLiteral("в ленте");
+    return QStringLiteral("в магазине");
+}
+
 QString team(model::Team team)
 {
     switch (team) {
@@ -53,7 +64,7 @@ QString priceTip(const model::Item &item)
 {
     QStringList parts = { formatPrice(item.price), team(item.team) };
     if (item.magazine)
-        parts << rounds(*item.magazine);
+        parts << holder(item.id) + u' ' + rounds(*item.magazine);
     return parts.join(QStringLiteral(" · "));
 }
 

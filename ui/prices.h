@@ -15,8 +15,9 @@ namespace ui {
 // lacks).
 QString formatPrice(int dollars);
 
-// "$2500 · только для террористов · в магазине 30 патронов"; an item both teams buy
-// says so, one without a magazine leaves the rounds out.
+// "$2500 · только для террористов · в магазине 30 патронов"; an item both
+// teams buy says so, one without a magazine leaves the rounds out, and the
+// pair of pistols and the machine gun say where theirs sit.
 QString priceTip(const model::Item &item);
 
 // "Итого: $4150".
