@@ -10,7 +10,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ui::prepareApplication();
 
-    ui::Program program;
+    // The Linux package's program is built as installed into the system
+    // (platform/linux/package.cmake).
+#ifdef QUORVANE_INSTALLED
+    ui::Program program(platform::Installation::System);
+#else
+    ui::Program program(platform::Installation::Portable);
+#endif
     ui::MainWindow &window = program.window();
     window.show();
     return app.exec();

@@ -24,7 +24,7 @@ constexpr int kSamples = 500;
 struct SilentDialogs : platform::Dialogs, exporting::KeyPrompt
 {
     void showMessage(const QString &, const QString &, platform::MessageIcon) override { }
-    std::optional<QString> askKey(const QString &, const QString &) override
+    std::optional<QString> askKey(const QString &, const QString &, const QString &) override
     {
         return std::nullopt;
     }

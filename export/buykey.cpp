@@ -19,11 +19,12 @@ QString keyPrompt()
         + QStringLiteral("Можно также Enter, F7 и т.д.");
 }
 
-// Keys no default control of the game's sits on.
+// Keys the game leaves free: no default control sits on them, nor does the
+// game use them itself.
 QString freeKeys()
 {
-    return QStringLiteral("Свободны, например: F5–F8, цифровой блок, MOUSE4, MOUSE5, "
-                          "INS, HOME, PGUP, DEL, END, PGDN.");
+    return QStringLiteral(
+        "Свободны, например: F8, F11, F12, HOME, DEL, цифровой блок, MOUSE3–MOUSE5.");
 }
 
 // The key as the check box names it: a name this long is no key's anyway, and
@@ -49,30 +50,30 @@ bool isUnusable(const QString &answer)
 }
 
 // The game does not bind a key name it does not know. Asks what to do: take
-// the name most likely meant, keep the key as typed, or cancel (no value).
-std::optional<QString> checkUnknownKey(const QString &typed, platform::Dialogs &dialogs)
+// the name most likely meant, if there is one, keep the key as typed, or
+// mend it in the prompt (no value; also Escape, and Return when nothing is
+// likely).
+std::optional<QString> checkUnknownKey(
+    const QString &typed, const QString &likely, platform::Dialogs &dialogs)
 {
-    const QString likely = model::likelyKeyName(typed);
     QString text = QStringLiteral("Игра не знает клавишу «%1»: консоль ответит на бинд одной "
                                   "строкой, а в игре клавиша ничего не купит.")
                        .arg(shownKey(typed));
     QStringList buttons;
     if (likely.isEmpty()) {
-        text += QStringLiteral("\rИгра понимает названия вроде F5, KP_END, MOUSE4 и MWHEELUP.");
+        text += QStringLiteral("\rИгра понимает названия вроде F8, KP_END, MOUSE4 и MWHEELUP.");
     } else {
         text += QStringLiteral("\rВозможно, имелась в виду клавиша %1.").arg(likely);
         buttons.append(QStringLiteral("Назначить ") + likely);
     }
+    const int mend = int(buttons.size());
+    buttons.append(QStringLiteral("Исправить"));
     buttons.append(QStringLiteral("Оставить как есть"));
-    buttons.append(QStringLiteral("Отмена"));
 
-    const int pressed =
-        dialogs.askChoice(QStringLiteral("Проверка клавиши"), text, buttons, buttons.size() - 1);
-    if (!likely.isEmpty() && pressed == 0)
-        return likely;
-    if (pressed == buttons.size() - 2)
-        return typed;
-    return std::nullopt;
+    const int pressed = dialogs.askChoice(QStringLiteral("Проверка клавиши"), text, buttons, mend);
+    if (pressed == mend)
+        return std::nullopt;
+    return pressed == buttons.size() - 1 ? typed : likely;
 }
 
 // A key the game keeps for itself: says why and refuses it.
@@ -86,7 +87,7 @@ bool refuseReservedKey(const QString &key, platform::Dialogs &dialogs)
         reason = QStringLiteral("Esc игра оставляет за меню: бинд на неё не сработает.");
         break;
     case model::ReservedKey::Console:
-        reason = QStringLiteral("` открывает консоль: бинд на неё отнимет консоль.");
+        reason = QStringLiteral("Клавиша ` (Ё) открывает консоль: бинд на неё лишит вас консоли.");
         break;
     }
     dialogs.askChoice(QStringLiteral("Клавиша недоступна"), reason + u'\r' + freeKeys(),
@@ -110,34 +111,33 @@ bool acceptTakenKey(const QString &key, platform::Dialogs &dialogs)
         == 1;
 }
 
-enum class Verdict { Store, AskAgain, Stop };
-
-// Checks the prompt's answer and settles the key to store in `key`.
-Verdict checkAnswer(const QString &answer, platform::Dialogs &dialogs, QString &key)
+// Checks the prompt's answer: the key to store, in the game's spelling when
+// the game knows it, or nothing when the prompt is to come back with the
+// answer in it.
+std::optional<QString> checkAnswer(const QString &answer, platform::Dialogs &dialogs)
 {
     if (isUnusable(answer)) {
         dialogs.showMessage(errorTitle(),
             QStringLiteral("\rНазвание кнопки не может содержать кавычки, а также переводы "
                            "строки и другие управляющие символы!"),
             platform::MessageIcon::Critical);
-        return Verdict::Stop;
+        return std::nullopt;
     }
-    key = answer;
-    if (answer.isEmpty())
-        return Verdict::Store;
-    // Spaces around a known name and a ";" after it are slips, not part of it.
-    if (const QString typed = model::typedKeyName(answer); !typed.isEmpty()) {
-        key = typed;
-    } else {
-        const std::optional<QString> checked = checkUnknownKey(answer, dialogs);
-        if (!checked)
-            return Verdict::Stop;
-        key = *checked;
+    QString key = model::typedKeyName(answer);
+    if (key.isEmpty()) {
+        // A key the game keeps is refused below, by whatever name it came.
+        key = model::likelyKeyName(answer);
+        if (model::reservedKey(key) == model::ReservedKey::None) {
+            const std::optional<QString> checked = checkUnknownKey(answer, key, dialogs);
+            if (!checked)
+                return std::nullopt;
+            key = *checked;
+        }
     }
-    const QString spelling = model::gameKeySpelling(key);
-    if (refuseReservedKey(spelling, dialogs) || !acceptTakenKey(spelling, dialogs))
-        return Verdict::AskAgain;
-    return Verdict::Store;
+    // A name kept as typed is none of the game's: neither box applies.
+    if (refuseReservedKey(key, dialogs) || !acceptTakenKey(key, dialogs))
+        return std::nullopt;
+    return key;
 }
 
 } // namespace
@@ -149,22 +149,18 @@ QString errorTitle()
 
 bool promptBuyKey(model::Purchase &purchase, platform::Dialogs &dialogs, KeyPrompt &prompt)
 {
+    QString typed;
     for (;;) {
         const std::optional<QString> answer =
-            prompt.askKey(QStringLiteral("Назначение кнопки"), keyPrompt());
-        if (!answer)
+            prompt.askKey(QStringLiteral("Назначение кнопки"), keyPrompt(), typed);
+        // Nothing typed names no key, and never takes away the one set before.
+        if (!answer || answer->trimmed().isEmpty())
             return false;
-        QString key;
-        switch (checkAnswer(*answer, dialogs, key)) {
-        case Verdict::Stop:
-            return false;
-        case Verdict::AskAgain:
-            continue;
-        case Verdict::Store:
-            break;
+        if (const std::optional<QString> key = checkAnswer(*answer, dialogs)) {
+            purchase.setKey(*key);
+            return true;
         }
-        purchase.setKey(key);
-        return true;
+        typed = *answer;
     }
 }
 

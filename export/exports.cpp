@@ -101,7 +101,12 @@ void Exports::saveFile(model::Purchase &purchase)
         return;
     platform::Dialogs &dialogs = m_services.dialogs;
     platform::TextFiles &files = m_services.files;
-    const QString path = QDir(files.programDirectory()).filePath(bindFileName());
+    // Beside the program in a folder of the player's own; installed into the
+    // system, whose folders are no place for the player's files, in the
+    // player's documents.
+    const bool besideProgram = files.installation() == platform::Installation::Portable;
+    const QString path = QDir(besideProgram ? files.programDirectory() : files.documentsDirectory())
+                             .filePath(bindFileName());
     const QString nativePath = QDir::toNativeSeparators(path);
     const QString error = errorTitle();
 
@@ -119,18 +124,18 @@ void Exports::saveFile(model::Purchase &purchase)
     }
     const QString title = QStringLiteral("Сохранение бинда в txt");
     QString reason = files.replaceFile(path, bytes);
-    if (reason.isEmpty()) {
+    if (reason.isEmpty() && besideProgram) {
         dialogs.showMessage(title,
             QStringLiteral("\rФайл txt с биндом сохранен рядом с программой."),
             platform::MessageIcon::Information);
         return;
     }
 
-    // Where the program's folder takes no file (Program Files, a system
-    // install, a read-only share), the player may put it somewhere else, as
-    // often as a place fails.
+    // Where the folder takes no file (Program Files, a read-only share, a
+    // full disk), the player may put it somewhere else, as often as a place
+    // fails.
     QString tried = path;
-    do {
+    while (!reason.isEmpty()) {
         const bool elsewhere = dialogs.offerAction(error,
             QStringLiteral("\rНе удалось сохранить файл «%1».\r%2")
                 .arg(QDir::toNativeSeparators(tried), reason),
@@ -143,7 +148,7 @@ void Exports::saveFile(model::Purchase &purchase)
             return;
         tried = chosen;
         reason = files.replaceFile(chosen, bytes);
-    } while (!reason.isEmpty());
+    }
     dialogs.showMessage(title,
         QStringLiteral("\rФайл txt с биндом сохранен в папке «%1».")
             .arg(QDir::toNativeSeparators(QFileInfo(tried).absolutePath())),

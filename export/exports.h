@@ -1,6 +1,7 @@
 // The commands behind the menu and the key button: naming the key, and
 // delivering the bind line to the clipboard and to a text file with
-// instructions beside the program.
+// instructions: beside the program, or in the player's documents when the
+// program is installed into the system.
 //
 // This folder owns the texts of the confirmations, the key checks and the
 // bytes of the file. It reaches the desktop only through platform's
@@ -54,7 +55,7 @@ private:
     ExportServices m_services;
 };
 
-// The instruction file's name, in the program's directory.
+// The instruction file's name.
 QString bindFileName();
 
 // The instruction file around the given bind line: 19 lines, each ended by

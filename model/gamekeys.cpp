@@ -9,10 +9,10 @@ namespace model {
 
 namespace {
 
-// The game's default configuration (config_default.cfg as read back from a
-// game-written config.cfg and a derived mod's copy; the two agree on every
-// row here). The wheel's default is taken as invprev/invnext, the Source
-// default; one of the two copies has +jump on both, which a buy bind would
+// The game's default configuration, as two copies of it agree on every row
+// here; F5 is the screenshot key in the game's own fallback list as well.
+// The wheel's default is taken as invprev/invnext, as the fallback list and
+// one copy have it; the other copy has +jump on both, which a buy bind would
 // take away just the same.
 // clang-format off
 constexpr auto kControls = std::to_array<KeyControl>({
@@ -28,8 +28,9 @@ constexpr auto kControls = std::to_array<KeyControl>({
     {u"r",          u"R",          u"перезарядка",                         u"её"},
     {u"e",          u"E",          u"действие: двери, заложники, бомба",   u"его"},
     {u"g",          u"G",          u"выброс оружия",                       u"его"},
-    {u"q",          u"Q",          u"прошлое оружие",                      u"его"},
+    {u"q",          u"Q",          u"предыдущее оружие",                   u"его"},
     {u"b",          u"B",          u"меню покупки",                        u"его"},
+    {u"o",          u"O",          u"меню покупки снаряжения",             u"его"},
     {u"m",          u"M",          u"выбор команды",                       u"его"},
     {u"TAB",        u"TAB",        u"таблица счёта",                       u"её"},
     {u"1",          u"1",          u"основное оружие",                     u"его"},
@@ -56,6 +57,7 @@ constexpr auto kControls = std::to_array<KeyControl>({
     {u"c",          u"C",          u"третье меню радио",                   u"его"},
     {u"F1",         u"F1",         u"автопокупка",                         u"её"},
     {u"F2",         u"F2",         u"повтор прошлой покупки",              u"его"},
+    {u"F5",         u"F5",         u"снимок экрана",                       u"его"},
 });
 // clang-format on
 

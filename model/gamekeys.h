@@ -1,6 +1,7 @@
 // What the game itself does with a key: the two it keeps for itself, and the
 // default controls that a buy bind would take away. Names are spelt as the
 // console spells them ("ESCAPE", "r", "MWHEELUP"; see gameKeySpelling).
+// Where each fact comes from: docs/game-data.md, "Keys".
 #pragma once
 
 #include <QStringView>
@@ -9,8 +10,7 @@ class QString;
 
 namespace model {
 
-// As the engine's key handling treats them (engine/keys.cpp and
-// engine/host.cpp in the game's code).
+// As the engine's key handling treats them.
 enum class ReservedKey {
     None,
     // A bind on ESCAPE is stored as the menu command whatever it says, and
@@ -32,7 +32,8 @@ struct KeyControl
 };
 
 // Null when the key has no such control: it is free, or its default is a
-// convenience few players use (F3 to F12, PAUSE, h, i, j, l, o, p, t).
+// convenience few players use or none at all (F3, F4, F6 to F12, PAUSE, h,
+// i, j, l, p, t).
 const KeyControl *defaultControl(const QString &name);
 
 } // namespace model

@@ -1,7 +1,5 @@
 #include "keynames.h"
 
-#include "gamekeys.h"
-
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -90,11 +88,12 @@ constexpr auto kLayoutRows = std::to_array<LayoutRow>({
 static_assert(std::all_of(kLayoutRows.begin(), kLayoutRows.end(),
     [](const LayoutRow &row) { return row.russian.size() == row.latin.size(); }));
 
-// What players write for a key, in English and in Russian. Case, spaces and
-// underscores do not count, nor ё against е: "Page Up" also stands for
-// "pageup" and "PAGE_UP", "Колёсико" for "колесико". The game's own names
-// already match that way ("Mouse 4", "Caps Lock"). ESCAPE and ` have none:
-// the game keeps both for itself.
+// What players write for a key, in English and in Russian. Case, spaces,
+// underscores and a hyphen between two letters or digits do not count, nor ё
+// against е: "Page Up" also stands for "pageup", "PAGE_UP" and "Page-Up",
+// "Колёсико" for "колесико". The game's own names already match that way
+// ("Mouse 4", "Caps Lock", "kp-end"). ESCAPE and ` have theirs too, so that
+// the prompt can say why the game keeps them.
 struct KeyAlias
 {
     QStringView typed;
@@ -124,7 +123,23 @@ constexpr auto kKeyAliases = std::to_array<KeyAlias>({
     {u"ScrLk",               u"SCROLLLOCK"},
     {u"Break",               u"PAUSE"},
     {u"Pause Break",         u"PAUSE"},
+    {u"Pause/Break",         u"PAUSE"},
+    {u"Esc",                 u"ESCAPE"},
+    {u"~",                   u"`"},
+    {u"Tilde",               u"`"},
+    {u"Backquote",           u"`"},
+    {u"Grave",               u"`"},
     {u";",                   u"SEMICOLON"},
+    // "Column" for "colon" is a common slip of Russian players.
+    {u"Semicolumn",          u"SEMICOLON"},
+    {u"Comma",               u","},
+    {u"Period",              u"."},
+    {u"Apostrophe",          u"'"},
+    {u"Quote",               u"'"},
+    {u"Slash",               u"/"},
+    {u"Backslash",           u"\\"},
+    {u"Minus",               u"-"},
+    {u"Equals",              u"="},
     {u"LMB",                 u"MOUSE1"},
     {u"RMB",                 u"MOUSE2"},
     {u"MMB",                 u"MOUSE3"},
@@ -164,6 +179,16 @@ constexpr auto kKeyAliases = std::to_array<KeyAlias>({
     {u"Стрелка влево",       u"LEFTARROW"},
     {u"Стрелка вправо",      u"RIGHTARROW"},
     {u"Пауза",               u"PAUSE"},
+    {u"Эск",                 u"ESCAPE"},
+    {u"Эскейп",              u"ESCAPE"},
+    {u"Ескейп",              u"ESCAPE"},
+    {u"Тильда",              u"`"},
+    {u"Запятая",             u","},
+    {u"Точка",               u"."},
+    {u"Точка с запятой",     u"SEMICOLON"},
+    {u"Апостроф",            u"'"},
+    {u"Вставка",             u"INS"},
+    {u"Удаление",            u"DEL"},
     {u"ЛКМ",                 u"MOUSE1"},
     {u"ПКМ",                 u"MOUSE2"},
     {u"СКМ",                 u"MOUSE3"},
@@ -177,6 +202,8 @@ constexpr auto kKeyAliases = std::to_array<KeyAlias>({
     {u"Колесо мыши вниз",    u"MWHEELDOWN"},
     {u"Колёсико вверх",      u"MWHEELUP"},
     {u"Колёсико вниз",       u"MWHEELDOWN"},
+    {u"Прокрутка вверх",     u"MWHEELUP"},
+    {u"Прокрутка вниз",      u"MWHEELDOWN"},
 });
 
 // Left and right before a modifier ("Left Ctrl", "правый шифт", "RAlt").
@@ -276,14 +303,40 @@ QString asciiLower(QStringView text)
 // The form in which what players write is compared.
 QString loose(QStringView text)
 {
+    const auto joins = [&](qsizetype at) {
+        return at > 0 && at + 1 < text.size() && text[at - 1].isLetterOrNumber()
+            && text[at + 1].isLetterOrNumber();
+    };
     QString result;
-    for (const QChar c : text) {
-        if (c.isSpace() || c == u'_')
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c.isSpace() || c == u'_' || (c == u'-' && joins(at)))
             continue;
         const QChar lower = c.toLower();
         result += lower == u'ё' ? u'е' : lower;
     }
     return result;
+}
+
+// Whether one letter missing, doubled, swapped with its neighbour or
+// changed makes one text of the other.
+bool oneSlipApart(QStringView a, QStringView b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (b.size() - a.size() > 1)
+        return false;
+    qsizetype at = 0;
+    while (at < a.size() && a[at] == b[at])
+        ++at;
+    if (a.size() < b.size())
+        return a.mid(at) == b.mid(at + 1);
+    if (at == a.size())
+        return false; // the same text
+    if (a.mid(at + 1) == b.mid(at + 1))
+        return true;
+    return at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at]
+        && a.mid(at + 2) == b.mid(at + 2);
 }
 
 struct KeyNames
@@ -418,19 +471,41 @@ QString keyOfThePad(const QString &form)
     return QString();
 }
 
-// What was typed less the slips around a name: spaces, and one ";" after it
-// (";" alone is a name of its own).
+// What was typed less the slips around a name: spaces, one ";" after it
+// (";" alone is a name of its own), the console's word "bind" before it and
+// the "KEY_" that the game's code puts before its names ("KEY_F5").
 QString withoutSlips(const QString &typed)
 {
     QString name = typed.trimmed();
     if (name.size() > 1 && name.endsWith(u';'))
         name = name.chopped(1).trimmed();
+    static const QLatin1StringView kBind("bind");
+    if (name.size() > kBind.size() && name.startsWith(kBind, Qt::CaseInsensitive)
+        && name.at(kBind.size()).isSpace())
+        name = name.mid(kBind.size()).trimmed();
+    static const QLatin1StringView kPrefix("KEY_");
+    if (name.size() > kPrefix.size() && name.startsWith(kPrefix, Qt::CaseInsensitive))
+        name = name.mid(kPrefix.size());
     return name;
 }
 
-bool offerable(const QString &name)
+// The one key whose name or alias is a slip away from a loose form of four
+// characters or more ("mwhelldown", "moues4"); empty when none is, or when
+// two keys are.
+QString slippedKey(const QString &form)
 {
-    return !name.isEmpty() && reservedKey(name) == ReservedKey::None;
+    if (form.size() < 4)
+        return QString();
+    QString found;
+    const QHash<QString, QString> &aliases = keyNames().byAlias;
+    for (auto alias = aliases.cbegin(); alias != aliases.cend(); ++alias) {
+        if (!oneSlipApart(form, alias.key()) || found == alias.value())
+            continue;
+        if (!found.isEmpty())
+            return QString();
+        found = alias.value();
+    }
+    return found;
 }
 
 } // namespace
@@ -447,8 +522,7 @@ bool isGameKeyName(const QString &name)
 
 QString typedKeyName(const QString &typed)
 {
-    const QString name = withoutSlips(typed);
-    return isGameKeyName(name) ? name : QString();
+    return gameKeySpelling(withoutSlips(typed));
 }
 
 QString likelyKeyName(const QString &typed)
@@ -457,16 +531,12 @@ QString likelyKeyName(const QString &typed)
     const QString texts[] = { trimmed, layoutReading(trimmed) };
 
     for (const QString &text : texts) {
-        if (const QString name = gameKeySpelling(text); offerable(name))
+        if (const QString name = gameKeySpelling(text); !name.isEmpty())
             return name;
     }
-    for (const QString &text : texts) {
-        if (const QString name = nameOrAlias(loose(text)); offerable(name))
-            return name;
-    }
-    for (const auto &guess : { numberedKey, sidedKey, keyOfThePad }) {
+    for (const auto &guess : { nameOrAlias, numberedKey, sidedKey, keyOfThePad, slippedKey }) {
         for (const QString &text : texts) {
-            if (const QString name = guess(loose(text)); offerable(name))
+            if (const QString name = guess(loose(text)); !name.isEmpty())
                 return name;
         }
     }

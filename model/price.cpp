@@ -14,4 +14,15 @@ int listPrice(const PurchaseSelection &selection)
     return total;
 }
 
+int teamPrice(const PurchaseSelection &selection, Team team)
+{
+    int total = 0;
+    for (QStringView id : purchases(selection)) {
+        const Item *item = findItem(id);
+        if (item && (item->team == Team::Both || item->team == team))
+            total += item->price;
+    }
+    return total;
+}
+
 } // namespace model

@@ -1,5 +1,7 @@
 #include "purchase.h"
 
+#include "readybuys.h"
+
 #include <algorithm>
 
 namespace model {
@@ -139,6 +141,8 @@ QList<QStringView> slotPurchases(const PurchaseSelection &s, Slot slot)
                                                    : s.armor;
         if (chosen)
             bought << chosen->id;
+        if (chosen && s.bothTeams && !chosen->counterpart.isEmpty())
+            bought << chosen->counterpart;
         break;
     }
     case Slot::PrimaryAmmo:
@@ -161,6 +165,39 @@ QList<QStringView> slotPurchases(const PurchaseSelection &s, Slot slot)
         break;
     }
     return bought;
+}
+
+void Purchase::choose(const ReadyBuy &buy)
+{
+    const auto wanted = [&buy](const Item &item) {
+        return std::find(buy.items.begin(), buy.items.end(), item.id) != buy.items.end();
+    };
+    // A group the buy leaves out is emptied, as no click can do: the buy
+    // replaces what was picked.
+    for (const Item *PurchaseSelection::*group :
+        { &PurchaseSelection::primary, &PurchaseSelection::pistol, &PurchaseSelection::armor }) {
+        if (const Item *chosen = m_selection.*group) {
+            m_selection.*group = nullptr;
+            m_written.set(int(chosen->line));
+        }
+    }
+    for (const Item &item : kItems) {
+        if (item.choice == Choice::OneOfGroup) {
+            if (wanted(item))
+                selectOption(item.id);
+        } else if (&item != &flashbang() && isPicked(m_selection, item.id) != wanted(item)) {
+            setCheck(item.id, wanted(item) ? CheckState::Ticked : CheckState::Clear);
+        }
+    }
+    for (QStringView ammunition : { kPrimaryAmmo, kSecondaryAmmo })
+        setCheck(ammunition, CheckState::Clear);
+    if (buy.flashbangs == 0 && m_selection.flashbangs > 0)
+        setCheck(flashbang().id, CheckState::Clear);
+    if (buy.flashbangs > 0 && m_selection.flashbangs == 0)
+        setCheck(flashbang().id, CheckState::Ticked);
+    if (buy.flashbangs > 0)
+        selectFlashbangs(buy.flashbangs);
+    m_selection.bothTeams = true;
 }
 
 QList<QStringView> purchases(const PurchaseSelection &selection)
@@ -189,6 +226,34 @@ QString composeBindLine(const PurchaseSelection &s)
     const QChar quote = u'"';
     return QStringLiteral("bind ") + quote + s.key + quote + u' ' + quote + purchaseCommands(s)
         + quote;
+}
+
+bool isPicked(const PurchaseSelection &s, QStringView id)
+{
+    if (id == kPrimaryAmmo)
+        return s.primaryAmmo;
+    if (id == kSecondaryAmmo)
+        return s.secondaryAmmo;
+    const Item *item = findItem(id);
+    if (!item)
+        return false;
+    if (item == &flashbang())
+        return s.flashbangs > 0;
+    if (item->choice == Choice::Ticked)
+        return s.ticked.test(rowOf(*item));
+    return s.*groupOf(*item) == item;
+}
+
+QList<const Item *> counterpartsFor(const PurchaseSelection &s, Team team)
+{
+    QList<const Item *> given;
+    if (!s.bothTeams)
+        return given;
+    for (const Item *chosen : { s.primary, s.pistol }) {
+        if (chosen && !chosen->counterpart.isEmpty() && chosen->team != team)
+            given << findItem(chosen->counterpart);
+    }
+    return given;
 }
 
 } // namespace model

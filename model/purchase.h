@@ -38,6 +38,10 @@ struct PurchaseSelection
     // The other ticked items (HE and smoke grenades, night vision, the
     // defuse kit) by their row in kItems.
     std::bitset<kItems.size()> ticked;
+    // Each team-only pick also buys the other team's counterpart, right
+    // after it: the game refuses the one not meant for the buyer's team
+    // without charge, so one key serves both teams.
+    bool bothTeams = false;
 
     bool operator==(const PurchaseSelection &) const = default;
 };
@@ -57,6 +61,8 @@ enum class Slot {
     Armor,
 };
 inline constexpr int kSlotCount = int(Slot::Armor) + 1;
+
+struct ReadyBuy;
 
 struct PurchaseSummary
 {
@@ -81,6 +87,10 @@ public:
     // One of the flashbang quantity buttons (1 or 2) has become selected.
     bool selectFlashbangs(int count);
     void setKey(const QString &key) { m_selection.key = key; }
+    void setBothTeams(bool on) { m_selection.bothTeams = on; }
+    // Replaces the whole selection with a ready-made buy, as the clicks on
+    // its items would, keeping the key; the buy serves both teams.
+    void choose(const ReadyBuy &buy);
 
     const PurchaseSelection &selection() const { return m_selection; }
     PurchaseSummary summary() const;
@@ -112,5 +122,13 @@ QString buyCommands(const QList<QStringView> &purchases);
 QString purchaseCommands(const PurchaseSelection &selection);
 
 QString composeBindLine(const PurchaseSelection &selection);
+
+// Whether the item with this buy name is chosen or ticked ("primammo" and
+// "secammo" name the ammunition boxes).
+bool isPicked(const PurchaseSelection &selection, QStringView item);
+
+// The items a player of this team gets in place of the other team's picks:
+// empty unless the selection serves both teams.
+QList<const Item *> counterpartsFor(const PurchaseSelection &selection, Team team);
 
 } // namespace model

@@ -148,7 +148,12 @@ QString QtTextFiles::programDirectory() const
 
 QString QtTextFiles::documentsDirectory() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A new account may not have the folder yet; if it cannot be made, the
+    // save into it says why.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        QDir().mkpath(documents);
+    return documents;
 }
 
 QString QtTextFiles::replaceFile(const QString &path, const QByteArray &bytes)

@@ -35,9 +35,17 @@ public:
 class QtTextFiles : public TextFiles
 {
 public:
+    explicit QtTextFiles(Installation installation = Installation::Portable)
+        : m_installation(installation)
+    { }
+
+    Installation installation() const override { return m_installation; }
     QString programDirectory() const override;
     QString documentsDirectory() const override;
     QString replaceFile(const QString &path, const QByteArray &bytes) override;
+
+private:
+    Installation m_installation;
 };
 
 class QtShell : public Shell

@@ -47,13 +47,19 @@ public:
     virtual void setText(const QString &text) = 0;
 };
 
+// Where the program lives: in a folder of the player's own (the portable
+// folder, the Windows zip), or installed into the system (the Linux
+// package), in a folder that is not the player's to write into.
+enum class Installation { Portable, System };
+
 class TextFiles
 {
 public:
     virtual ~TextFiles() = default;
+    virtual Installation installation() const = 0;
     // The directory of the running program.
     virtual QString programDirectory() const = 0;
-    // The user's documents folder.
+    // The user's documents folder, made when it is not there yet.
     virtual QString documentsDirectory() const = 0;
     // Replaces the file with exactly these bytes: either the whole new file is
     // in place afterwards or the old one is untouched. Returns an empty string

@@ -24,6 +24,7 @@ struct FakeDialogs : platform::Dialogs, exporting::KeyPrompt
         platform::MessageIcon icon = platform::MessageIcon::Information;
         QStringList buttons = {};
         int escapeButton = -1;
+        QString field = {}; // the key prompt's, as it opens
     };
 
     QList<Call> calls;
@@ -42,9 +43,11 @@ struct FakeDialogs : platform::Dialogs, exporting::KeyPrompt
     {
         calls.append({ Call::Message, title, text, icon });
     }
-    std::optional<QString> askKey(const QString &title, const QString &prompt) override
+    std::optional<QString> askKey(
+        const QString &title, const QString &prompt, const QString &typed) override
     {
-        calls.append({ Call::Prompt, title, prompt });
+        calls.append(
+            { Call::Prompt, title, prompt, platform::MessageIcon::Information, {}, -1, typed });
         if (answers.isEmpty())
             return std::nullopt;
         return answers.takeFirst();
@@ -122,8 +125,10 @@ struct FilesIn : platform::QtTextFiles
 {
     QString directory;
     QString documents;
-    explicit FilesIn(QString dir, QString docs = {})
-        : directory(std::move(dir))
+    explicit FilesIn(QString dir, QString docs = {},
+        platform::Installation installation = platform::Installation::Portable)
+        : platform::QtTextFiles(installation)
+        , directory(std::move(dir))
         , documents(std::move(docs))
     { }
     QString programDirectory() const override { return directory; }

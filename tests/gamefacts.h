@@ -14,9 +14,12 @@
 
 #include "model/items.h"
 
+#include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace gamefacts {
@@ -111,6 +114,21 @@ inline constexpr auto kFacts = std::to_array<FactsRow>({
 
 static_assert(model::followsItems(kFacts, [](const FactsRow &row) { return row.id; }),
     "one facts row per item, in the item table's order");
+
+// The item table's row and the facts of the item with this buy name; a name
+// outside the table ends the test.
+inline const model::Item &item(QStringView id)
+{
+    const model::Item *found = model::findItem(id);
+    if (!found)
+        qFatal("no item %s", qPrintable(id.toString()));
+    return *found;
+}
+
+inline const ItemFacts &facts(QStringView id)
+{
+    return kFacts[model::rowOf(item(id))].facts;
+}
 
 // The rules of the game that the descriptions speak of.
 // A player's health at every spawn (game code: game/server/player.cpp,
@@ -234,15 +252,18 @@ inline constexpr double kG3sg1KickPerShot = 0.75;
 enum class HitGroup { Head, Chest, Stomach, Arm, Leg };
 inline constexpr auto kHitGroups = std::to_array(
     { HitGroup::Head, HitGroup::Chest, HitGroup::Stomach, HitGroup::Arm, HitGroup::Leg });
+inline constexpr int kHeadMultiplier = 4;
+inline constexpr double kStomachMultiplier = 1.25;
+inline constexpr double kLegMultiplier = 0.75;
 constexpr double multiplier(HitGroup group)
 {
     switch (group) {
     case HitGroup::Head:
-        return 4;
+        return kHeadMultiplier;
     case HitGroup::Stomach:
-        return 1.25;
+        return kStomachMultiplier;
     case HitGroup::Leg:
-        return 0.75;
+        return kLegMultiplier;
     case HitGroup::Chest:
     case HitGroup::Arm:
         break;
@@ -261,16 +282,54 @@ constexpr bool throwsAim(HitGroup group, int armour, bool helmet)
         return !helmet;
     return (group == HitGroup::Chest || group == HitGroup::Stomach) && armour == 0;
 }
+enum class Armour { None, Vest, VestAndHelmet };
+
+// Health one bullet (or pellet) takes: its damage falls by the range
+// modifier for every 500 units, is multiplied by the hit group's factor and,
+// where the armour covers the group, cut to the weapon's share,
+// armourRatio / 2; the game keeps whole points (cs_player_shared.cpp
+// FireBullet; cs_player.cpp TraceAttack, OnTakeDamage).
+inline int hit(QStringView id, HitGroup group, Armour armour, double distance = 0,
+    std::optional<int> bulletDamage = {})
+{
+    const ItemFacts &f = facts(id);
+    double health = bulletDamage.value_or(*f.damage) * std::pow(*f.rangeModifier, distance / 500)
+        * multiplier(group);
+    if (armour != Armour::None && armoured(group, armour == Armour::VestAndHelmet))
+        health *= *f.armourRatio / 2;
+    return int(health);
+}
+inline bool kills(int health)
+{
+    return health >= kHealth;
+}
+
+// Distances in the game's units that the guide's words mean: «вблизи»
+// (close), «на средней дистанции» (middle) and the far end of «куда бы вы ни
+// попали» (far). The guide's own reading of its words, not a figure of the
+// game.
+inline constexpr double kClose = 500;
+inline constexpr double kMiddle = 1000;
+inline constexpr double kFar = 3000;
+
 // Every hit slows the victim: to 0.65 of the speed for a standing body hit
 // by a rifle, shotgun or sniper rifle, to 0.5 for every other (cs_player.cpp
 // OnTakeDamage).
 inline constexpr double kSlowdownLargeFlinch = 0.65;
 inline constexpr double kSlowdownOther = 0.5;
 
-// A vest sets the armour to 100, and a damaged one can be bought again
-// (cs_player.cpp AttemptToBuyVest).
+// A vest sets the armour to 100, and a damaged one can be bought again; a
+// full one is not sold again, and a helmet over it costs $350 (cs_player.cpp
+// AttemptToBuyVest, AttemptToBuyAssaultSuit).
 inline constexpr int kFullArmour = 100;
 inline constexpr bool kDamagedVestSoldAgain = true;
+inline constexpr bool kFullVestNotSold = true;
+inline constexpr int kHelmetOverFullVestPrice = 350;
+// A gun the player already holds is not bought again and costs nothing; an
+// item of the other team is refused without charge (cs_player.cpp
+// HandleCommand_Buy_Internal).
+inline constexpr bool kOwnedWeaponNotCharged = true;
+inline constexpr bool kOtherTeamRefusedFree = true;
 
 // How thick an obstacle a calibre's bullet passes (power × the material's
 // factor), and the share of the damage it keeps after wood and after

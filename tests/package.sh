@@ -2,10 +2,12 @@
 # Checks the Debian package made from a build: its name, control fields and
 # files, the menu entry and the AppStream description as their validators
 # see them, the icon at every size, and the program unpacked from it on a
-# virtual X server (smoke.sh: its window appears and the wheel scrolls).
+# virtual X server (smoke.sh: its window appears, the wheel scrolls, and the
+# bind it saves goes into the user's documents).
 #   package.sh BUILD_DIR [DEB]
 # Without DEB it packs one from BUILD_DIR with CPack first, in a scratch folder.
 set -euo pipefail
+shopt -s inherit_errexit
 build=$(realpath "$1")
 deb=${2:+$(realpath "$2")}
 source "$build/linux/package.env" # version, app_id, homepage
@@ -75,9 +77,13 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/quorvane
 # Stripped, and finding its libraries in the system, not in a build folder.
 file -b "$program" | grep -q ', stripped' && pass || fail "the program is not stripped"
-readelf -d "$program" | grep -qE 'RPATH|RUNPATH' \
-    && fail "the program has a library path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')" \
-    || pass
+if ! dynamic=$(readelf -d "$program" 2>&1); then
+    fail "readelf cannot read the program's dynamic section: $dynamic"
+elif grep -qE 'RPATH|RUNPATH' <<<"$dynamic"; then
+    fail "the program has a library path: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+else
+    pass
+fi
 for size in "${icons[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x$size/apps/quorvane.png
     [ "$(identify -format '%m %wx%h' "$icon" 2>&1)" = "PNG ${size}x$size" ] && pass \
@@ -109,8 +115,10 @@ for expected in "<id>$app_id</id>" "<launchable type=\"desktop-id\">quorvane.des
     grep -qF "$expected" "$metainfo" && pass || fail "the metainfo has no $expected"
 done
 
-# The program from the package, in a real window: the smoke test's.
-if bash "$(dirname "$0")/smoke.sh" "$program" "$work/screenshots" >"$work/smoke.log" 2>&1; then
+# The program from the package, in a real window: the smoke test's, and it
+# saves the bind into the documents folder of a home of its own.
+if bash "$(dirname "$0")/smoke.sh" --installed "$program" "$work/screenshots" \
+    >"$work/smoke.log" 2>&1; then
     pass
 else
     fail "the program from the package on a virtual X server:"

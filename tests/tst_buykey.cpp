@@ -15,11 +15,13 @@ const QString kCheckTitle = QStringLiteral("Проверка клавиши");
 const QString kReservedTitle = QStringLiteral("Клавиша недоступна");
 const QString kTakenTitle = QStringLiteral("Клавиша занята");
 const QString kKeep = QStringLiteral("Оставить как есть");
-const QString kCancel = QStringLiteral("Отмена");
+const QString kMend = QStringLiteral("Исправить");
 const QString kOther = QStringLiteral("Выбрать другую");
 const QString kAnyway = QStringLiteral("Всё равно назначить");
 
 // The prompt behind "назначить", run once on a selection whose key is "old".
+// An answer the checks send back brings the prompt again; with no answers
+// left, it is cancelled.
 struct PromptRun
 {
     model::Purchase purchase;
@@ -32,6 +34,17 @@ struct PromptRun
         dialogs.answers = answers;
         dialogs.choices = choices;
         stored = exporting::promptBuyKey(purchase, dialogs, dialogs);
+    }
+
+    // What the field held each time the prompt opened.
+    QStringList fields() const
+    {
+        QStringList result;
+        for (const Call &call : dialogs.calls) {
+            if (call.kind == Call::Prompt)
+                result.append(call.field);
+        }
+        return result;
     }
     QString key() const { return purchase.selection().key; }
 };
@@ -64,11 +77,16 @@ void TestBuyKey::promptAsksAndStores_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("stored");
 
-    QTest::newRow("typed-key") << QStringList{ "F5" } << "F5" << true;
-    QTest::newRow("known-name-kept-in-its-case") << QStringList{ "mouse5" } << "mouse5" << true;
+    QTest::newRow("typed-key") << QStringList{ "F8" } << "F8" << true;
+    QTest::newRow("known-name-in-the-games-spelling")
+        << QStringList{ "mouse5" } << "MOUSE5" << true;
+    QTest::newRow("letter-in-the-games-spelling") << QStringList{ "H" } << "h" << true;
     QTest::newRow("spaces-and-semicolon-trimmed")
         << QStringList{ "  KP_END; " } << "KP_END" << true;
-    QTest::newRow("empty-answer-stores-empty") << QStringList{ "" } << "" << true;
+    QTest::newRow("bind-and-prefix-dropped") << QStringList{ "bind KEY_F8" } << "F8" << true;
+    // Nothing typed is Cancel: the key set before stays.
+    QTest::newRow("empty-answer-keeps-previous") << QStringList{ "" } << "old" << false;
+    QTest::newRow("spaces-keep-previous") << QStringList{ "   " } << "old" << false;
     QTest::newRow("cancel-keeps-previous") << QStringList() << "old" << false;
 }
 
@@ -87,6 +105,7 @@ void TestBuyKey::promptAsksAndStores()
         QString(85, u' ') + "Введите желаемую кнопку." + QString(34, u' ')
             + "Можно также Enter, F7 и т.д.");
     QCOMPARE(prompt.text.size(), 171);
+    QCOMPARE(prompt.field, QString());
     QCOMPARE(run.stored, stored);
     QCOMPARE(run.key(), key);
 }
@@ -107,8 +126,10 @@ void TestBuyKey::unusableKeyRefused()
     QFETCH(QString, answer);
     const PromptRun run({ answer }, {});
 
-    QCOMPARE(run.dialogs.titles(), (QStringList{ kPromptTitle, "Ошибка" }));
-    const Call &refusal = run.dialogs.calls.last();
+    // The prompt comes back with the answer in it, to mend.
+    QCOMPARE(run.dialogs.titles(), (QStringList{ kPromptTitle, "Ошибка", kPromptTitle }));
+    QCOMPARE(run.fields(), (QStringList{ "", answer }));
+    const Call &refusal = run.dialogs.calls.at(1);
     QCOMPARE(refusal.icon, platform::MessageIcon::Critical);
     // Quotation marks are named apart from the control characters: they are
     // none.
@@ -120,6 +141,8 @@ void TestBuyKey::unusableKeyRefused()
 }
 
 // The warning box for a name the game does not know, and each of its answers.
+// «Исправить», also Escape, and Return when nothing is offered, brings the
+// prompt back with the name in it; a name kept as it is meets no other check.
 void TestBuyKey::unknownKeyChecked_data()
 {
     QTest::addColumn<QString>("typed");
@@ -127,15 +150,17 @@ void TestBuyKey::unknownKeyChecked_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("key");
 
-    const QStringList offer = { "Назначить F5", kKeep, kCancel };
-    const QStringList noOffer = { kKeep, kCancel };
-    QTest::newRow("assign-likely") << "А5" << QStringList{ "Назначить F5" } << offer << "F5";
-    QTest::newRow("keep-as-typed") << "А5" << QStringList{ kKeep } << offer << "А5";
-    QTest::newRow("escape-keeps-previous") << "А5" << QStringList() << offer << "old";
+    const QStringList offer = { "Назначить F8", kMend, kKeep };
+    const QStringList noOffer = { kMend, kKeep };
+    QTest::newRow("assign-likely") << "А8" << QStringList{ "Назначить F8" } << offer << "F8";
+    QTest::newRow("keep-as-typed") << "А8" << QStringList{ kKeep } << offer << "А8";
+    QTest::newRow("mend") << "А8" << QStringList{ kMend } << offer << "old";
+    QTest::newRow("escape-mends") << "А8" << QStringList() << offer << "old";
     QTest::newRow("nothing-likely-keep")
         << "Shift+F5" << QStringList{ kKeep } << noOffer << "Shift+F5";
-    QTest::newRow("nothing-likely-escape") << "Shift+F5" << QStringList() << noOffer << "old";
-    QTest::newRow("esc-offers-nothing") << "Esc" << QStringList() << noOffer << "old";
+    QTest::newRow("nothing-likely-escape-mends") << "Shift+F5" << QStringList() << noOffer << "old";
+    QTest::newRow("kept-with-its-spaces")
+        << " Shift+F5 " << QStringList{ kKeep } << noOffer << " Shift+F5 ";
     QTest::newRow("long-name-shortened")
         << QString(10000, u'k') << QStringList{ kKeep } << noOffer << QString(10000, u'k');
 }
@@ -148,22 +173,33 @@ void TestBuyKey::unknownKeyChecked()
     QFETCH(QString, key);
 
     const PromptRun run({ typed }, choices);
-    QCOMPARE(run.dialogs.titles(), (QStringList{ kPromptTitle, kCheckTitle }));
-    const Call &check = run.dialogs.calls.last();
+    const bool mended = key == "old";
+    QStringList titles = { kPromptTitle, kCheckTitle };
+    QStringList fields = { "" };
+    if (mended) {
+        titles.append(kPromptTitle);
+        fields.append(typed);
+    }
+    QCOMPARE(run.dialogs.titles(), titles);
+    QCOMPARE(run.fields(), fields);
+    const Call &check = run.dialogs.calls.at(1);
     QCOMPARE(check.kind, Call::Choice);
     QCOMPARE(check.buttons, buttons);
-    QCOMPARE(check.escapeButton, buttons.size() - 1);
+    // Return (the first button) never keeps an unknown name; Escape mends.
+    QVERIFY(check.buttons.first() != kKeep);
+    QCOMPARE(check.escapeButton, buttons.indexOf(kMend));
     // The key as typed, shortened when it would stretch the box.
     QVERIFY2(check.text.contains("«" + typed.left(30)), qPrintable(check.text));
     QVERIFY2(check.text.size() < 200, qPrintable(check.text));
     QVERIFY(check.text.contains("ничего не купит"));
     QCOMPARE(run.key(), key);
-    QCOMPARE(run.stored, key != "old");
+    QCOMPARE(run.stored, !mended);
 }
 
-// Keys the game keeps are refused and the prompt comes back; a default
-// control is taken only when the player insists. Each row: the answers given
-// to the prompt, the buttons pressed, the boxes shown and the key stored.
+// Keys the game keeps are refused, by whatever name they come; a default
+// control is taken only when the player insists. Either way the prompt comes
+// back with the name in it. Each row: the answers given to the prompt, the
+// buttons pressed, the boxes shown and the key stored.
 void TestBuyKey::gameKeysChecked_data()
 {
     QTest::addColumn<QStringList>("answers");
@@ -172,25 +208,32 @@ void TestBuyKey::gameKeysChecked_data()
     QTest::addColumn<QString>("key");
 
     const QString p = kPromptTitle;
-    QTest::newRow("escape-refused-then-f6") << QStringList{ "ESCAPE", "F6" } << QStringList()
-                                            << QStringList{ p, kReservedTitle, p } << "F6";
+    const QStringList refused = { p, kReservedTitle, p };
+    QTest::newRow("escape-refused-then-f6")
+        << QStringList{ "ESCAPE", "F6" } << QStringList() << refused << "F6";
     QTest::newRow("backquote-refused-then-cancel")
-        << QStringList{ "`" } << QStringList() << QStringList{ p, kReservedTitle, p } << "old";
-    QTest::newRow("escape-typed-padded") << QStringList{ " escape;" } << QStringList()
-                                         << QStringList{ p, kReservedTitle, p } << "old";
+        << QStringList{ "`" } << QStringList() << refused << "old";
+    QTest::newRow("escape-typed-padded")
+        << QStringList{ " escape;" } << QStringList() << refused << "old";
+    for (const char *name : { "Esc", "Escape", "Эск", "Эскейп", "Ескейп", "~", "Tilde", "Тильда",
+             "ё", "Ё", "Уыс", "Escap" })
+        QTest::addRow("everyday-name-%s", name)
+            << QStringList{ QString::fromUtf8(name) } << QStringList() << refused << "old";
     QTest::newRow("reload-choose-other") << QStringList{ "r", "KP_END" } << QStringList{ kOther }
                                          << QStringList{ p, kTakenTitle, p } << "KP_END";
     QTest::newRow("reload-escape-chooses-other")
         << QStringList{ "r" } << QStringList() << QStringList{ p, kTakenTitle, p } << "old";
     QTest::newRow("reload-anyway")
-        << QStringList{ "R" } << QStringList{ kAnyway } << QStringList{ p, kTakenTitle } << "R";
+        << QStringList{ "R" } << QStringList{ kAnyway } << QStringList{ p, kTakenTitle } << "r";
+    QTest::newRow("screenshot-key-anyway")
+        << QStringList{ "f5" } << QStringList{ kAnyway } << QStringList{ p, kTakenTitle } << "F5";
+    QTest::newRow("equipment-menu-key")
+        << QStringList{ "O" } << QStringList() << QStringList{ p, kTakenTitle, p } << "old";
     QTest::newRow("alias-then-control")
         << QStringList{ "Пробел" } << QStringList{ "Назначить SPACE", kAnyway }
         << QStringList{ p, kCheckTitle, kTakenTitle } << "SPACE";
     QTest::newRow("convenience-key-passes")
         << QStringList{ "F3" } << QStringList() << QStringList{ p } << "F3";
-    QTest::newRow("kept-as-typed-not-checked")
-        << QStringList{ "Esc" } << QStringList{ kKeep } << QStringList{ p, kCheckTitle } << "Esc";
 }
 
 void TestBuyKey::gameKeysChecked()
@@ -202,6 +245,10 @@ void TestBuyKey::gameKeysChecked()
 
     const PromptRun run(answers, choices);
     QCOMPARE(run.dialogs.titles(), titles);
+    // Each prompt after the first holds the answer before it.
+    const QStringList fields = run.fields();
+    for (qsizetype i = 1; i < fields.size(); ++i)
+        QCOMPARE(fields.at(i), answers.at(i - 1));
     QCOMPARE(run.key(), key);
     QCOMPARE(run.stored, key != "old");
 }
@@ -220,7 +267,7 @@ void TestBuyKey::warningTexts_data()
                             << "Esc игра оставляет за меню: бинд на неё не сработает."
                             << QStringList{ "ОК" };
     QTest::newRow("console") << "`" << kReservedTitle
-                             << "` открывает консоль: бинд на неё отнимет консоль."
+                             << "Клавиша ` (Ё) открывает консоль: бинд на неё лишит вас консоли."
                              << QStringList{ "ОК" };
     QTest::newRow("reload") << "r" << kTakenTitle
                             << "В игре R — перезарядка. Бинд покупки заменит её." << taken;
@@ -229,6 +276,14 @@ void TestBuyKey::warningTexts_data()
                            << taken;
     QTest::newRow("grenades") << "4" << kTakenTitle
                               << "В игре 4 — гранаты. Бинд покупки заменит их." << taken;
+    QTest::newRow("last-weapon") << "q" << kTakenTitle
+                                 << "В игре Q — предыдущее оружие. Бинд покупки заменит его."
+                                 << taken;
+    QTest::newRow("screenshot") << "F5" << kTakenTitle
+                                << "В игре F5 — снимок экрана. Бинд покупки заменит его." << taken;
+    QTest::newRow("equipment-menu")
+        << "o" << kTakenTitle << "В игре O — меню покупки снаряжения. Бинд покупки заменит его."
+        << taken;
 }
 
 void TestBuyKey::warningTexts()
@@ -244,9 +299,7 @@ void TestBuyKey::warningTexts()
     QCOMPARE(box.title, title);
     QCOMPARE(box.kind, Call::Choice);
     QCOMPARE(box.text,
-        firstLine
-            + "\rСвободны, например: F5–F8, цифровой блок, MOUSE4, MOUSE5, INS, HOME, "
-              "PGUP, DEL, END, PGDN.");
+        firstLine + "\rСвободны, например: F8, F11, F12, HOME, DEL, цифровой блок, MOUSE3–MOUSE5.");
     QCOMPARE(box.buttons, buttons);
     // Return and Escape both keep the key away.
     QCOMPARE(box.escapeButton, 0);
@@ -276,9 +329,10 @@ void TestBuyKey::ensureWithoutKey_data()
     QTest::newRow("checked") << QStringList{ "Num 5" } << QStringList{ "Назначить KP_5" }
                              << asked + QStringList{ kCheckTitle } << "KP_5";
     QTest::newRow("cancelled") << QStringList() << QStringList() << asked << "";
-    QTest::newRow("empty-answer") << QStringList{ "" } << QStringList() << asked << "";
-    QTest::newRow("unknown-cancelled")
-        << QStringList{ "А5" } << QStringList() << asked + QStringList{ kCheckTitle } << "";
+    QTest::newRow("empty-answer-stops") << QStringList{ "" } << QStringList() << asked << "";
+    QTest::newRow("unknown-mended-then-cancelled")
+        << QStringList{ "А5" } << QStringList() << asked + QStringList{ kCheckTitle, kPromptTitle }
+        << "";
 }
 
 void TestBuyKey::ensureWithoutKey()

@@ -1,82 +1,20 @@
 // The Qt boxes behind the program's dialogs, answered from the keyboard.
+#include "nextbox.h"
 #include "platform/qtservices.h"
 #include "widgetmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Answers the next modal box from inside its event loop, where a failed
-// check would leave the test waiting for a box nobody closes. Instead, a
-// box that does not open within a few seconds, opens as another kind or
-// stays open after its answer is reported by outcome(), and whatever modal
-// box is still open then is closed.
-template <typename Box> class NextBox
-{
-public:
-    explicit NextBox(std::function<void(Box *)> answer)
-    {
-        QTimer::singleShot(0, &m_context, [this, answer] { handle(answer); });
-    }
-
-    // Waits until the box has been dealt with; empty when it opened, was a
-    // Box and closed on its answer, otherwise what went wrong.
-    QString outcome()
-    {
-        if (!QTest::qWaitFor([this] { return m_done; }, kPatience))
-            return QStringLiteral("no box was looked for");
-        return m_problem;
-    }
-
-private:
-    static constexpr int kPatience = 5000; // ms
-
-    void handle(const std::function<void(Box *)> &answer)
-    {
-        QPointer<QWidget> modal;
-        const bool opened = QTest::qWaitFor(
-            [&modal] { return !(modal = QApplication::activeModalWidget()).isNull(); }, kPatience);
-        if (!opened) {
-            m_problem = QStringLiteral("no modal box opened");
-        } else if (QPointer<Box> box = qobject_cast<Box *>(modal.data())) {
-            answer(box);
-            if (!QTest::qWaitFor([&box] { return !box || !box->isVisible(); }, kPatience))
-                m_problem = QStringLiteral("the box stayed open after its answer");
-        } else {
-            m_problem = QStringLiteral("a %1 opened, not a %2")
-                            .arg(QLatin1String(modal->metaObject()->className()),
-                                QLatin1String(Box::staticMetaObject.className()));
-        }
-        closeLeftovers();
-        m_done = true;
-    }
-
-    static void closeLeftovers()
-    {
-        for (int i = 0; i < 10; ++i) {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        }
-    }
-
-    QObject m_context; // ends the pending look when the test has gone on
-    bool m_done = false;
-    QString m_problem;
-};
 
 QStringList captions(const QList<QAbstractButton *> &buttons)
 {
@@ -100,6 +38,8 @@ private slots:
     void offerAction();
     void choiceKeys_data();
     void choiceKeys();
+    void savePath_data();
+    void savePath();
 };
 
 void TestDialogs::message_data()
@@ -244,6 +184,64 @@ void TestDialogs::choiceKeys()
     QCOMPARE(text, "<b>А5</b>\nВторая строка");
     buttons.sort();
     QCOMPARE(shown, buttons);
+}
+
+// The save dialog opens in the folder with the name filled in and speaks
+// Russian; it answers with the full path, .txt added to a bare name, or
+// nothing on «Отмена».
+void TestDialogs::savePath_data()
+{
+    QTest::addColumn<QString>("typed"); // over the name filled in; empty: kept
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("chosen"); // in the folder; empty: nothing
+
+    QTest::newRow("name-filled-in-saved") << "" << int(Qt::Key_Return) << "Бинд покупки.txt";
+    QTest::newRow("bare-name-gets-txt") << "мой бинд" << int(Qt::Key_Return) << "мой бинд.txt";
+    QTest::newRow("escape-cancels") << "" << int(Qt::Key_Escape) << "";
+}
+
+void TestDialogs::savePath()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, chosen);
+
+    // A desktop's own dialog (Windows has one) cannot be driven from here:
+    // Qt's is the one checked, on every platform.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString title;
+    QString shownFolder;
+    QString name;
+    QStringList labels;
+    bool saving = false;
+    NextBox<QFileDialog> next([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        shownFolder = dialog->directory().absolutePath();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        for (const auto label : { QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                 QFileDialog::Accept, QFileDialog::Reject })
+            labels.append(dialog->labelText(label));
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!field)
+            return; // the dialog stays open, and the outcome says so
+        name = field->text();
+        if (!typed.isEmpty())
+            field->setText(typed);
+        QTest::keyClick(field, Qt::Key(key));
+    });
+    const QString result = platform::QtDialogs().askSavePath(
+        "Сохранение бинда в txt", folder.path(), "Бинд покупки.txt");
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(title, "Сохранение бинда в txt");
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(name, "Бинд покупки.txt");
+    QVERIFY(saving);
+    QCOMPARE(labels, (QStringList{ "Папка:", "Имя файла:", "Тип файла:", "Сохранить", "Отмена" }));
+    QCOMPARE(result, chosen.isEmpty() ? QString() : QDir(folder.path()).filePath(chosen));
 }
 
 QUORVANE_WIDGET_TEST_MAIN(TestDialogs)

@@ -39,6 +39,15 @@ void copyBind(model::Purchase &purchase, FakeDialogs &dialogs, FakeClipboard &cl
     exporting::Exports({ dialogs, clipboard, unused, dialogs }).copyBind(purchase);
 }
 
+// A purchase of one item, with the key F5.
+model::Purchase keyedPurchase(QStringView item)
+{
+    model::Purchase purchase;
+    purchase.setKey(QStringLiteral("F5"));
+    purchase.selectOption(item);
+    return purchase;
+}
+
 void saveFile(model::Purchase &purchase, FakeDialogs &dialogs, platform::TextFiles &files)
 {
     FakeClipboard unused;
@@ -96,15 +105,15 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void saveElsewhere();
+    void savePlace_data();
+    void savePlace();
     void saveElsewhereCancelledOrFailing();
     void saveRefusesUnencodableKey();
 };
 
 void TestExports::clipboardWithKey()
 {
-    model::Purchase purchase;
-    purchase.setKey(QStringLiteral("F5"));
-    purchase.selectOption(u"ak47");
+    model::Purchase purchase = keyedPurchase(u"ak47");
     FakeDialogs dialogs;
     FakeClipboard clipboard;
 
@@ -248,14 +257,14 @@ void TestExports::saveWritesFileAndConfirms()
     model::Purchase purchase;
     purchase.selectOption(u"glock");
     FakeDialogs dialogs;
-    dialogs.answers = { QStringLiteral("F5") };
+    dialogs.answers = { QStringLiteral("F8") };
     saveFile(purchase, dialogs, files);
 
     QCOMPARE(
         dialogs.titles(), (QStringList{ "Ошибка", "Назначение кнопки", "Сохранение бинда в txt" }));
     QCOMPARE(dialogs.calls.last().text, "\rФайл txt с биндом сохранен рядом с программой.");
     const QString path = dir.filePath("Бинд покупки выбранного оружия.txt");
-    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F5" "buy glock;")"));
+    QCOMPARE(readFile(path), exporting::bindFileBytes(R"(bind "F8" "buy glock;")"));
     // Only the file itself: no temporary file left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -285,12 +294,18 @@ void TestExports::saveFailures_data()
                                           << "";
     QTest::newRow("program-directory-missing") << "missing"
                                                << "Папка не найдена.";
+    // Installed into the system: the documents folder, never the program's.
+    QTest::newRow("installed-documents-missing") << "documents-missing"
+                                                 << "Папка не найдена.";
     QTest::newRow("read-only-file") << "read-only-file"
                                     << "Нет прав на запись в эту папку или в этот файл.";
+#ifdef Q_OS_LINUX
+    // Small file systems mounted for the test: as root only.
     QTest::newRow("read-only-file-system") << "read-only-mount"
                                            << "Диск доступен только для чтения.";
     QTest::newRow("disk-full") << "full"
                                << "На диске не хватает места.";
+#endif
 }
 
 void TestExports::saveFailures()
@@ -304,7 +319,7 @@ void TestExports::saveFailures()
     const QString path = dir.filePath(exporting::bindFileName());
     if (obstacle == "directory") {
         QVERIFY(QDir(dir.path()).mkdir(exporting::bindFileName()));
-    } else if (obstacle == "missing") {
+    } else if (obstacle == "missing" || obstacle == "documents-missing") {
         programDir = dir.filePath("gone");
     } else if (obstacle == "read-only-file") {
         QFile file(path);
@@ -319,7 +334,7 @@ void TestExports::saveFailures()
         QVERIFY(QDir(dir.path()).mkdir("mount"));
         const bool readOnly = obstacle == "read-only-mount";
         if (!mounts.mount(programDir, readOnly))
-            QSKIP("cannot mount a small file system here (needs Linux and root)");
+            QSKIP("cannot mount a small file system here (needs root)");
         if (!readOnly) {
             QFile filler(programDir + "/filler");
             QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -328,10 +343,10 @@ void TestExports::saveFailures()
         }
     }
 
-    FilesIn files(programDir);
-    model::Purchase purchase;
-    purchase.setKey(QStringLiteral("F5"));
-    purchase.selectOption(u"vest");
+    const bool installed = obstacle == "documents-missing";
+    FilesIn files(installed ? dir.path() : programDir, programDir,
+        installed ? platform::Installation::System : platform::Installation::Portable);
+    model::Purchase purchase = keyedPurchase(u"vest");
     FakeDialogs dialogs;
     saveFile(purchase, dialogs, files);
 
@@ -356,27 +371,24 @@ void TestExports::saveFailures()
         QVERIFY(QFileInfo(path).isDir());
     if (obstacle == "read-only-file")
         QCOMPARE(readFile(path), earlier);
+    if (installed)
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     if (obstacle == "full") // nothing half-written left behind
         QCOMPARE(QDir(programDir).entryList(QDir::Files | QDir::Hidden), QStringList{ "filler" });
 }
 
-// A folder that takes no file, then the documents folder through the save
-// dialog: the same bytes there, and the success box names the folder.
+// A program folder that takes no file (gone since the program started),
+// then the documents folder through the save dialog: the same bytes there,
+// and the success box names the folder.
 void TestExports::saveElsewhere()
 {
     QTemporaryDir dir;
-    Mounts mounts;
     const QString programDir = dir.filePath("program");
     const QString documents = dir.filePath("Документы");
-    QVERIFY(QDir(dir.path()).mkdir("program"));
     QVERIFY(QDir(dir.path()).mkdir("Документы"));
-    if (!mounts.mount(programDir, true))
-        QSKIP("cannot mount a small file system here (needs Linux and root)");
 
     FilesIn files(programDir, documents);
-    model::Purchase purchase;
-    purchase.setKey(QStringLiteral("F5"));
-    purchase.selectOption(u"ak47");
+    model::Purchase purchase = keyedPurchase(u"ak47");
     FakeDialogs dialogs;
     dialogs.actions = { true };
     const QString chosen = QDir(documents).filePath(exporting::bindFileName());
@@ -394,6 +406,50 @@ void TestExports::saveElsewhere()
     QCOMPARE(dialogs.calls[2].text,
         QStringLiteral("\rФайл txt с биндом сохранен в папке «%1».")
             .arg(QDir::toNativeSeparators(documents)));
+}
+
+// A portable program keeps the file beside itself; an installed one puts
+// it straight into the player's documents and never writes beside itself.
+void TestExports::savePlace_data()
+{
+    QTest::addColumn<int>("installation");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("confirmation"); // %1: the documents folder
+
+    QTest::newRow("portable-beside-program") << int(platform::Installation::Portable) << "program"
+                                             << "\rФайл txt с биндом сохранен рядом с программой.";
+    QTest::newRow("installed-in-documents") << int(platform::Installation::System) << "Документы"
+                                            << "\rФайл txt с биндом сохранен в папке «%1».";
+}
+
+void TestExports::savePlace()
+{
+    QFETCH(int, installation);
+    QFETCH(QString, folder);
+    QFETCH(QString, confirmation);
+
+    QTemporaryDir dir;
+    for (const char *name : { "program", "Документы" })
+        QVERIFY(QDir(dir.path()).mkdir(QString::fromUtf8(name)));
+    const QString documents = dir.filePath("Документы");
+    FilesIn files(dir.filePath("program"), documents, platform::Installation(installation));
+    model::Purchase purchase = keyedPurchase(u"m4a1");
+    FakeDialogs dialogs;
+    saveFile(purchase, dialogs, files);
+
+    QCOMPARE(dialogs.titles(), QStringList{ "Сохранение бинда в txt" });
+    QCOMPARE(dialogs.calls.first().text,
+        confirmation.contains("%1") ? confirmation.arg(QDir::toNativeSeparators(documents))
+                                    : confirmation);
+    const QString saved = QDir(dir.filePath(folder)).filePath(exporting::bindFileName());
+    QCOMPARE(readFile(saved), exporting::bindFileBytes(R"(bind "F5" "buy m4a1;")"));
+    for (const char *name : { "program", "Документы" }) {
+        const QStringList expected = folder == QString::fromUtf8(name)
+            ? QStringList{ exporting::bindFileName() }
+            : QStringList();
+        QCOMPARE(QDir(dir.filePath(QString::fromUtf8(name))).entryList(QDir::Files | QDir::Hidden),
+            expected);
+    }
 }
 
 // Cancelling the save dialog ends the save quietly; a second place that

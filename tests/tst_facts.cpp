@@ -24,19 +24,6 @@ using namespace gamefacts;
 
 namespace {
 
-const Item &item(QStringView id)
-{
-    const Item *found = findItem(id);
-    if (!found)
-        qFatal("no item %s", qPrintable(id.toString()));
-    return *found;
-}
-
-const ItemFacts &facts(QStringView id)
-{
-    return kFacts[rowOf(item(id))].facts;
-}
-
 template <typename Rows> const auto &rowFor(const Rows &rows, QStringView id)
 {
     const auto found =
@@ -116,32 +103,6 @@ const Kick &kick(QStringView id)
     return rowFor(kKicks, id);
 }
 
-// Distances the texts speak of, in the game's units: the guide's own reading
-// of «вблизи», «на средней дистанции» and the far end of «куда бы вы ни
-// попали», not a figure of the game.
-constexpr double kClose = 500;
-constexpr double kMiddle = 1000;
-constexpr double kFar = 3000;
-
-enum class Armour { None, Vest, VestAndHelmet };
-
-// Health one bullet (or pellet) takes: its damage falls by the range
-// modifier for every 500 units, is multiplied by the hit group's factor and,
-// where the armour covers the group, cut to the weapon's share; the game
-// keeps whole points.
-int hit(QStringView id, HitGroup group, Armour armour, double distance = 0,
-    std::optional<int> bulletDamage = {})
-{
-    double health = bulletDamage.value_or(damage(id))
-        * std::pow(*facts(id).rangeModifier, distance / 500) * multiplier(group);
-    if (armour != Armour::None && armoured(group, armour == Armour::VestAndHelmet))
-        health *= armourShare(id);
-    return int(health);
-}
-bool kills(int health)
-{
-    return health >= kHealth;
-}
 // Chest hits it takes to kill at this distance, and the seconds from the
 // first to the last of them.
 int hitsToKill(QStringView id, Armour armour, double distance)
@@ -859,6 +820,13 @@ std::vector<ProgramClaim> programClaims()
             "Патроны в игре бесплатны: купленное оружие сразу выдаётся с полным магазином и "
             "полным запасом",
             kAmmunitionCost == 0 && kBoughtGunComesFull },
+        // The total's tooltip: what the game may charge less than the list.
+        { "ui/prices.cpp",
+            "Игра может взять меньше: оружие, которое у вас уже есть, и целый бронежилет она "
+            "второй раз не продаёт, шлем поверх целого бронежилета стоит $350, а предмет другой "
+            "команды не покупается и ничего не стоит",
+            kOwnedWeaponNotCharged && kFullVestNotSold && kHelmetOverFullVestPrice == 350
+                && kOtherTeamRefusedFree },
     };
 }
 
@@ -981,7 +949,7 @@ void TestFacts::onlyForItsTeam()
         QStringLiteral(R"(только\s+(?:для\s+)?(спецназ|террорист))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     const QString said = restriction.match(description(item)).captured(1);
-    const Team team = ::item(item).team;
+    const Team team = gamefacts::item(item).team;
     const QString expected = team == Team::CounterTerrorists ? QStringLiteral("спецназ")
         : team == Team::Terrorists                           ? QStringLiteral("террорист")
                                                              : QString();
@@ -1006,7 +974,10 @@ void TestFacts::programTextHolds()
     QFETCH(bool, holds);
     QFile source(QStringLiteral(QUORVANE_ASSETS_DIR "/../") + file);
     QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
-    QVERIFY2(QString::fromUtf8(source.readAll()).contains(words), "the program no longer says so");
+    // String literals split over lines read as one.
+    static const QRegularExpression split(QStringLiteral("\"\\s*\n\\s*\""));
+    const QString text = QString::fromUtf8(source.readAll()).replace(split, QString());
+    QVERIFY2(text.contains(words), "the program no longer says so");
     QVERIFY2(holds, "the game's figures say otherwise");
 }
 

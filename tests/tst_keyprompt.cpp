@@ -1,18 +1,27 @@
 // The key prompt, driven as a player drives it: keys with their scan codes
-// as the desktop reports them, mouse buttons and the wheel.
+// as the desktop reports them, mouse buttons and the wheel; and the prompt
+// with the boxes about the name typed, as they follow each other.
+#include "model/purchase.h"
+#include "nextbox.h"
 #include "platform/keyboard.h"
+#include "platform/qtservices.h"
 #include "ui/keyprompt.h"
 #include "ui/program.h"
 #include "widgetmain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -58,6 +67,21 @@ void pressKey(QWidget *to, int key, Qt::KeyboardModifiers modifiers, quint32 xkb
     QApplication::sendEvent(to, &release);
 }
 
+// Whether a label's or a button's text fits inside it in its own font.
+bool textFits(const QWidget *widget, const QString &text, bool wrapped, QString *why)
+{
+    const QRect box = widget->contentsRect();
+    const QRect used = widget->fontMetrics().boundingRect(
+        box, Qt::AlignLeft | (wrapped ? Qt::TextWordWrap : 0), text);
+    *why = QStringLiteral("\"%1\" needs %2x%3 in %4x%5")
+               .arg(text)
+               .arg(used.width())
+               .arg(used.height())
+               .arg(box.width())
+               .arg(box.height());
+    return used.width() <= box.width() && used.height() <= box.height();
+}
+
 void pressButton(QWidget *on, Qt::MouseButton button)
 {
     const QPointF local = QRectF(on->rect()).center();
@@ -78,6 +102,7 @@ class TestKeyPrompt : public QObject
 private slots:
     void initTestCase() { ui::prepareApplication(); }
     void looksAsBefore();
+    void buttonsWithoutIcons();
     void pressedKeys_data();
     void pressedKeys();
     void mouse_data();
@@ -86,9 +111,48 @@ private slots:
     void escapeStopsListening();
     void returnConfirmsPressedKey();
     void clickThatGaveTheKeyPressesNothing();
+    void captionsFit_data();
+    void captionsFit();
     void cancelIsNotEmpty_data();
     void cancelIsNotEmpty();
+    void boxesLeadBackToThePrompt_data();
+    void boxesLeadBackToThePrompt();
+    void emptyAnswerKeepsTheKey_data();
+    void emptyAnswerKeepsTheKey();
 };
+
+// «ОК» and «Отмена» are words alone, as in the program's other boxes, even
+// where the desktop's style gives a button box's buttons icons (as Linux
+// desktops do, and Qt's offscreen platform does not).
+void TestKeyPrompt::buttonsWithoutIcons()
+{
+    class IconStyle : public QProxyStyle
+    {
+    public:
+        IconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+            QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    QApplication::setStyle(new IconStyle);
+    QDialogButtonBox plain(QDialogButtonBox::Ok);
+    const bool styleGivesIcons = !plain.button(QDialogButtonBox::Ok)->icon().isNull();
+    QStringList withIcons;
+    {
+        Prompt p;
+        for (const char *name : { "okButton", "cancelButton" }) {
+            if (!p.button(name)->icon().isNull())
+                withIcons.append(name);
+        }
+    }
+    ui::prepareApplication();
+    QVERIFY(styleGivesIcons);
+    QCOMPARE(withIcons, QStringList());
+}
 
 void TestKeyPrompt::looksAsBefore()
 {
@@ -106,7 +170,7 @@ void TestKeyPrompt::looksAsBefore()
     QTest::keyClick(p.dialog.focusWidget(), Qt::Key_Return);
     QVERIFY(p.dialog.isListening());
     QVERIFY(p.dialog.isVisible());
-    QCOMPARE(p.status(), "Нажми клавишу или кнопку мыши…");
+    QCOMPARE(p.status(), "Нажмите клавишу или кнопку мыши…");
     // Typing a name still works: the field is an ordinary one.
     QCOMPARE(p.field()->text(), "old");
 }
@@ -210,7 +274,7 @@ void TestKeyPrompt::keyWithoutName()
     p.listen();
     pressKey(p.dialog.focusWidget(), Qt::Key_Print, {}, 107, 0x137);
     QCOMPARE(p.field()->text(), "old");
-    QCOMPARE(p.status(), "У этой клавиши нет названия в игре. Нажми другую…");
+    QCOMPARE(p.status(), "У этой клавиши нет названия в игре. Нажмите другую…");
     QVERIFY(p.dialog.isListening());
     pressKey(p.dialog.focusWidget(), Qt::Key_VolumeUp, {}, 123, 0x130);
     pressButton(p.field(), Qt::ExtraButton3);
@@ -227,10 +291,15 @@ void TestKeyPrompt::escapeStopsListening()
     pressKey(p.dialog.focusWidget(), Qt::Key_Escape, {}, 9, 0x001);
     QVERIFY(!p.dialog.isListening());
     QCOMPARE(p.field()->text(), "old");
-    QCOMPARE(p.status(), QString());
-    // Only listening stopped: the prompt is still open.
+    QCOMPARE(p.status(), "Ожидание отменено");
+    // Only listening stopped: the prompt is still open, back at its field,
+    // so that Return confirms what the field holds.
     QVERIFY(p.dialog.isVisible());
+    QCOMPARE(p.dialog.focusWidget(), p.field());
     QCOMPARE(p.dialog.result(), int(QDialog::Rejected));
+    QTest::keyClick(p.dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY(!p.dialog.isListening());
+    QCOMPARE(p.dialog.result(), int(QDialog::Accepted));
 }
 
 void TestKeyPrompt::returnConfirmsPressedKey()
@@ -260,39 +329,229 @@ void TestKeyPrompt::clickThatGaveTheKeyPressesNothing()
     QCOMPARE(p.dialog.result(), int(QDialog::Rejected));
 }
 
+// Every text the prompt shows fits where it shows it: the buttons' captions,
+// and the listening line in each of its states.
+void TestKeyPrompt::captionsFit_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("idle") << "idle";
+    QTest::newRow("listening") << "listening";
+    QTest::newRow("no-name") << "no-name";
+    QTest::newRow("stopped") << "stopped";
+}
+
+void TestKeyPrompt::captionsFit()
+{
+    QFETCH(QString, state);
+    Prompt p;
+    if (state != "idle")
+        p.listen();
+    if (state == "no-name")
+        pressKey(p.dialog.focusWidget(), Qt::Key_Print, {}, 107, 0x137);
+    if (state == "stopped")
+        pressKey(p.dialog.focusWidget(), Qt::Key_Escape, {}, 9, 0x001);
+    p.dialog.layout()->activate();
+
+    QString why;
+    auto *status = p.dialog.findChild<QLabel *>("listenStatus");
+    QVERIFY2(textFits(status, status->text(), true, &why), qPrintable(why));
+    QVERIFY(p.dialog.rect().contains(status->geometry()));
+    for (const char *name : { "listenButton", "okButton", "cancelButton" }) {
+        QPushButton *button = p.button(name);
+        QVERIFY(button->isVisible());
+        QVERIFY2(textFits(button, button->text(), false, &why), qPrintable(why));
+    }
+}
+
 // On the desktop: Cancel answers nothing, OK with an empty field an empty
-// name.
+// name. The field opens with the name given, selected, so that typing
+// replaces it.
 void TestKeyPrompt::cancelIsNotEmpty_data()
 {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("answered");
 
     QTest::newRow("cancel") << "cancelButton"
+                            << ""
                             << "F5" << false;
     QTest::newRow("ok-empty") << "okButton"
+                              << ""
                               << "" << true;
     QTest::newRow("ok-typed") << "okButton"
+                              << ""
                               << "F5" << true;
+    QTest::newRow("typing-replaces-the-name-given") << "okButton"
+                                                    << "Esc"
+                                                    << "F8" << true;
+    QTest::newRow("name-given-kept") << "okButton"
+                                     << "Esc"
+                                     << "" << true;
 }
 
 void TestKeyPrompt::cancelIsNotEmpty()
 {
     QFETCH(QString, button);
+    QFETCH(QString, given);
     QFETCH(QString, typed);
     QFETCH(bool, answered);
 
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<ui::KeyPromptDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->findChild<QLineEdit *>("keyField")->setText(typed);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    QString opened;
+    QString selected;
+    bool fieldFocused = false;
+    NextBox<ui::KeyPromptDialog> next([&](ui::KeyPromptDialog *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>("keyField");
+        opened = field->text();
+        selected = field->selectedText();
+        fieldFocused = dialog->focusWidget() == field;
+        QTest::keyClicks(field, typed);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(qPrintable(button)), Qt::LeftButton);
     });
     ui::QtKeyPrompt prompt;
-    const std::optional<QString> answer = prompt.askKey("Назначение кнопки", kPrompt);
+    const std::optional<QString> answer = prompt.askKey("Назначение кнопки", kPrompt, given);
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(opened, given);
+    QCOMPARE(selected, given);
+    QVERIFY(fieldFocused);
     QCOMPARE(answer.has_value(), answered);
     if (answered)
-        QCOMPARE(*answer, typed);
+        QCOMPARE(*answer, typed.isEmpty() ? given : typed);
+}
+
+// The real prompt and boxes from "назначить", on a key set before: a name
+// typed and confirmed with Return, a key pressed in the box that follows,
+// and what comes of it. Every box leads back to the prompt with the name in
+// it, selected, except the offer of a likely key taken with Return; only
+// «Отмена» in the prompt ends it.
+void TestKeyPrompt::boxesLeadBackToThePrompt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key"); // pressed in the box
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<QString>("stored"); // empty when the prompt comes back
+
+    const int ret = Qt::Key_Return;
+    const int esc = Qt::Key_Escape;
+    const QString check = QStringLiteral("Проверка клавиши");
+    const QString reserved = QStringLiteral("Клавиша недоступна");
+    const QString taken = QStringLiteral("Клавиша занята");
+    // clang-format off
+    QTest::newRow("unknown-return")  << "Shift+F5" << ret << check    << "Исправить"      << "";
+    QTest::newRow("unknown-escape")  << "Shift+F5" << esc << check    << "Исправить"      << "";
+    QTest::newRow("likely-return")   << "А8"       << ret << check    << "Назначить F8"   << "F8";
+    QTest::newRow("likely-escape")   << "А8"       << esc << check    << "Назначить F8"   << "";
+    QTest::newRow("reserved-return") << "Esc"      << ret << reserved << "ОК"             << "";
+    QTest::newRow("reserved-escape") << "ё"        << esc << reserved << "ОК"             << "";
+    QTest::newRow("taken-return")    << "w"        << ret << taken    << "Выбрать другую" << "";
+    QTest::newRow("taken-escape")    << "w"        << esc << taken    << "Выбрать другую" << "";
+    QTest::newRow("quote-return")    << "F6\""     << ret << "Ошибка" << "ОК"             << "";
+    QTest::newRow("quote-escape")    << "F6\""     << esc << "Ошибка" << "ОК"             << "";
+    // clang-format on
+}
+
+void TestKeyPrompt::boxesLeadBackToThePrompt()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    QFETCH(QString, defaultButton);
+    QFETCH(QString, stored);
+
+    QString shownTitle;
+    QString shownDefault;
+    QString field;
+    QString selected;
+    NextBox<ui::KeyPromptDialog> next([&](ui::KeyPromptDialog *prompt) {
+        auto *edit = prompt->findChild<QLineEdit *>("keyField");
+        edit->insert(typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    next.then<QMessageBox>([&](QMessageBox *box) {
+        shownTitle = box->windowTitle();
+        // A box with one button needs no default of its own: Return presses it.
+        const QList<QAbstractButton *> buttons = box->buttons();
+        if (box->defaultButton())
+            shownDefault = box->defaultButton()->text();
+        else if (buttons.size() == 1)
+            shownDefault = buttons.first()->text();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    if (stored.isEmpty()) {
+        next.then<ui::KeyPromptDialog>([&](ui::KeyPromptDialog *prompt) {
+            auto *edit = prompt->findChild<QLineEdit *>("keyField");
+            field = edit->text();
+            selected = edit->selectedText();
+            prompt->findChild<QPushButton *>("cancelButton")->click();
+        });
+    }
+
+    model::Purchase purchase;
+    purchase.setKey(QStringLiteral("KP_END"));
+    platform::QtDialogs dialogs;
+    ui::QtKeyPrompt prompt;
+    const bool changed = exporting::promptBuyKey(purchase, dialogs, prompt);
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownDefault, defaultButton);
+    QCOMPARE(field, stored.isEmpty() ? typed : QString());
+    QCOMPARE(selected, field);
+    QCOMPARE(changed, !stored.isEmpty());
+    QCOMPARE(purchase.selection().key, stored.isEmpty() ? "KP_END" : stored);
+}
+
+// OK with nothing in the field is Cancel: the key set before stays, and an
+// export without a key stops. Each row: the names confirmed in the prompt
+// one after the other, with Return in every box between them.
+void TestKeyPrompt::emptyAnswerKeepsTheKey_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("key"); // set before
+
+    QTest::newRow("empty-field") << QStringList{ "" } << "KP_END";
+    QTest::newRow("taken-key-then-emptied") << QStringList{ "w", "" } << "KP_END";
+    QTest::newRow("only-spaces") << QStringList{ "   " } << "KP_END";
+    QTest::newRow("export-without-key") << QStringList{ "w", "" } << "";
+}
+
+void TestKeyPrompt::emptyAnswerKeepsTheKey()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, key);
+
+    const bool withoutKey = key.isEmpty();
+    BoxScript next;
+    if (withoutKey)
+        next.then<QMessageBox>([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (i > 0)
+            next.then<QMessageBox>([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+        next.then<ui::KeyPromptDialog>([name = typed.at(i)](ui::KeyPromptDialog *prompt) {
+            auto *edit = prompt->findChild<QLineEdit *>("keyField");
+            // Typing replaces what the prompt came back with.
+            if (name.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            edit->insert(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    }
+
+    model::Purchase purchase;
+    purchase.setKey(key);
+    platform::QtDialogs dialogs;
+    ui::QtKeyPrompt prompt;
+    const bool answered = withoutKey ? exporting::ensureBuyKey(purchase, dialogs, prompt)
+                                     : exporting::promptBuyKey(purchase, dialogs, prompt);
+    const QString problem = next.outcome();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QVERIFY(!answered);
+    QCOMPARE(purchase.selection().key, key);
 }
 
 QUORVANE_WIDGET_TEST_MAIN(TestKeyPrompt)

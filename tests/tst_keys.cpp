@@ -26,7 +26,9 @@ private slots:
 };
 
 // How Russian players write keys, and what the prompt makes of each: the key
-// it takes silently or offers, or nothing for a key the game keeps or lacks.
+// it takes silently or offers, or nothing. ESCAPE and ` are the keys the
+// game keeps: the prompt refuses them, by whatever name they come
+// (tst_buykey).
 void TestKeys::typedNames_data()
 {
     QTest::addColumn<QString>("typed");
@@ -60,10 +62,24 @@ void TestKeys::typedNames_data()
         {"PgDn", "PGDN"}, {"Page Down", "PGDN"}, {"Up", "UPARROW"}, {"Стрелка вверх", "UPARROW"},
         {";", "SEMICOLON"}, {"ж", "SEMICOLON"}, {"Pause", "PAUSE"}, {"Pause Break", "PAUSE"},
         {"Scroll Lock", "SCROLLLOCK"}, {"ь", "m"}, {"v", "v"}, {"x", "x"}, {"Win", "LWIN"},
-        {"Menu", "APP"},
-        // The game keeps these, so nothing offers them; nor is there a key
-        // for a combination or an F13.
-        {"Esc", ""}, {"ё", ""}, {"~", ""}, {"Ctrl+F5", ""}, {"F13", ""},
+        {"Menu", "APP"}, {"Запятая", ","}, {"Точка с запятой", "SEMICOLON"},
+        {"Apostrophe", "'"}, {"Pause/Break", "PAUSE"}, {"Вставка", "INS"},
+        {"прокрутка вниз", "MWHEELDOWN"},
+        // Hyphens, underscores and spaces inside a name are all one.
+        {"F-5", "F5"}, {"kp-end", "KP_END"}, {"KP END", "KP_END"}, {"kpend", "KP_END"},
+        {"Page-Up", "PGUP"},
+        // The console's own word, and the prefix of the game's code.
+        {"bind F5", "F5"}, {"BIND  kp_end;", "KP_END"}, {"KEY_F5", "F5"}, {"key_mwheelup", "MWHEELUP"},
+        // A letter wrong, swapped, missing or doubled in four or more.
+        {"MWHELLDOWN", "MWHEELDOWN"}, {"MOUES4", "MOUSE4"}, {"MWHEELDWN", "MWHEELDOWN"},
+        {"Spacce", "SPACE"}, {"Пробле", "SPACE"}, {"SEMICOLUMN", "SEMICOLON"},
+        // Too short to guess, a slip from five keys at once, a combination,
+        // a key the game lacks.
+        {"Ent", ""}, {"Mouse", ""}, {"Ctrl+F5", ""}, {"F13", ""},
+        // The keys the game keeps, by their everyday names.
+        {"Esc", "ESCAPE"}, {"Escape", "ESCAPE"}, {"Эск", "ESCAPE"}, {"Эскейп", "ESCAPE"},
+        {"Ескейп", "ESCAPE"}, {"~", "`"}, {"Tilde", "`"}, {"Тильда", "`"}, {"ё", "`"},
+        {"Ё", "`"},
     };
     // clang-format on
     for (const auto &[typed, key] : rows)
@@ -78,8 +94,9 @@ void TestKeys::typedNames()
     const QString answer = taken.isEmpty() ? model::likelyKeyName(typed) : taken;
     QCOMPARE(model::gameKeySpelling(answer), key);
     if (!taken.isEmpty()) {
-        // Taken silently: only the spaces and the ";" go.
-        QVERIFY(typed.contains(taken));
+        // Taken silently: only the slips around the name go.
+        QVERIFY(typed.contains(taken, Qt::CaseInsensitive));
+        QCOMPARE(taken, key);
     }
 }
 
@@ -94,12 +111,13 @@ void TestKeys::keyNames_data()
     const QString kelvin(QChar(0x212A));
     const QString dotlessI(QChar(0x0131));
     // clang-format off
-    QTest::newRow("known-odd-case")                << "mWheelDown" << "MWHEELDOWN" << "mWheelDown" << "MWHEELDOWN";
-    QTest::newRow("known-capital-letter")          << "M"          << "m"          << "M"          << "m";
-    QTest::newRow("known-last-joystick-button")    << "joy32"      << "JOY32"      << "joy32"      << "JOY32";
+    QTest::newRow("known-odd-case")                << "mWheelDown" << "MWHEELDOWN" << "MWHEELDOWN" << "MWHEELDOWN";
+    QTest::newRow("known-capital-letter")          << "M"          << "m"          << "m"          << "m";
+    QTest::newRow("known-last-joystick-button")    << "joy32"      << "JOY32"      << "JOY32"      << "JOY32";
     QTest::newRow("known-backslash")               << "\\"         << "\\"         << "\\"         << "\\";
-    QTest::newRow("escape-known-not-offered")      << "escape"     << "ESCAPE"     << "escape"     << "";
-    QTest::newRow("backquote-known-not-offered")   << "`"          << "`"          << "`"          << "";
+    QTest::newRow("known-word-lower-case")         << "semicolon"  << "SEMICOLON"  << "SEMICOLON"  << "SEMICOLON";
+    QTest::newRow("escape-known")                  << "escape"     << "ESCAPE"     << "ESCAPE"     << "ESCAPE";
+    QTest::newRow("backquote-known")               << "`"          << "`"          << "`"          << "`";
     // The console folds ASCII letters only.
     QTest::newRow("kelvin-sign-not-k")             << kelvin       << ""           << ""           << "k";
     QTest::newRow("dotless-i-not-i")               << dotlessI     << ""           << ""           << "";
@@ -112,7 +130,14 @@ void TestKeys::keyNames_data()
     QTest::newRow("semicolon-alone")               << ";"          << ""           << ""           << "SEMICOLON";
     QTest::newRow("layout-bracket")                << "Х"          << ""           << ""           << "[";
     QTest::newRow("layout-word")                   << "Утеук"      << ""           << ""           << "ENTER";
-    QTest::newRow("layout-escape-not-offered")     << "Уыс"        << ""           << ""           << "";
+    QTest::newRow("layout-escape")                 << "Уыс"        << ""           << ""           << "ESCAPE";
+    QTest::newRow("bind-alone-is-no-slip")         << "bind"       << ""           << ""           << "";
+    QTest::newRow("key-prefix-alone")              << "KEY_"       << ""           << ""           << "";
+    QTest::newRow("hyphen-key-kept")               << "-"          << "-"          << "-"          << "-";
+    QTest::newRow("pad-minus-after-space")         << "Num -"      << ""           << ""           << "KP_MINUS";
+    QTest::newRow("slip-of-a-russian-alias")       << "Пробл"      << ""           << ""           << "SPACE";
+    QTest::newRow("two-slips-too-many")            << "MWHELLDWN"  << ""           << ""           << "";
+    QTest::newRow("slip-to-a-kept-key")            << "Escap"      << ""           << ""           << "ESCAPE";
     QTest::newRow("num-lock-not-the-pad")          << "Num Lock"   << ""           << ""           << "NUMLOCK";
     QTest::newRow("pad-russian-arrow")             << "Num Вниз"   << ""           << ""           << "KP_DOWNARROW";
     QTest::newRow("pad-comma")                     << "Num ,"      << ""           << ""           << "KP_DEL";
@@ -242,9 +267,14 @@ void TestKeys::keyUses_data()
     QTest::newRow("autobuy") << "F1" << none << "F1 автопокупка её";
     QTest::newRow("rebuy") << "F2" << none << "F2 повтор прошлой покупки его";
     QTest::newRow("voice") << "k" << none << "K голосовая связь её";
-    // Conveniences few players use, and the free keys.
-    for (const char *free : { "F3", "F5", "F12", "PAUSE", "h", "i", "j", "l", "o", "p", "t",
-             "KP_END", "MOUSE4", "MOUSE5", "INS", "HOME", "PGUP", "DEL", "END", "PGDN" })
+    QTest::newRow("last-weapon") << "q" << none << "Q предыдущее оружие его";
+    QTest::newRow("screenshot") << "F5" << none << "F5 снимок экрана его";
+    QTest::newRow("equipment-menu") << "o" << none << "O меню покупки снаряжения его";
+    // Conveniences few players use, keys that do nothing in multiplayer, and
+    // the free keys.
+    for (const char *free :
+        { "F3", "F4", "F6", "F7", "F8", "F11", "F12", "PAUSE", "h", "i", "j", "l", "p", "t",
+            "KP_END", "MOUSE3", "MOUSE4", "MOUSE5", "INS", "HOME", "PGUP", "DEL", "END", "PGDN" })
         QTest::addRow("free-%s", free) << free << none << "";
 }
 

@@ -42,9 +42,16 @@ const QHash<QString, Pick> kRadios = [] {
     return radios;
 }();
 
+// What the other team buys in place of a team-only pick, typed from the
+// buy menus' pairs, not read from the item table.
+const QHash<QString, QString> kCounterparts = { { "Option6", "fiveseven" }, { "Option7", "elite" },
+    { "Option23", "tmp" }, { "Option9", "mac10" }, { "Option1", "famas" }, { "Option24", "galil" },
+    { "Option14", "m4a1" }, { "Option16", "ak47" }, { "Option15", "aug" }, { "Option17", "sg552" },
+    { "Option20", "sg550" }, { "Option21", "g3sg1" } };
+
 // Keys a user might type, most of them awkward.
 const QStringList kKeys = {
-    "F5",
+    "F8",
     "",
     "   ",
     " F6 ",
@@ -57,7 +64,7 @@ const QStringList kKeys = {
     QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"),
     QString(QChar(0)) + "F9",
     "<b>F10</b>",
-    QString::fromUtf8("ё"),
+    QString::fromUtf8("ы"),
     QString::fromUtf8("А5"),
 };
 
@@ -69,12 +76,14 @@ public:
     explicit Oracle(const WindowFixture &f) : m_f(f) { }
 
     // Called after every step, before anything is compared: the only memory the
-    // oracle has is which grenade boxes have ever been ticked, since the summary
-    // keeps a line once written.
+    // oracle has is which boxes have ever been ticked and which groups ever had
+    // a pick, since the summary keeps a line once written.
     void observe()
     {
         for (const char *box : { "Check3", "Check4", "Check5", "Check6", "Check7" })
             m_everTicked[box] = m_everTicked.value(box) || ticked(box);
+        for (const char *frame : { "Frame2", "Frame4", "Frame10" })
+            m_everTicked[frame] = m_everTicked.value(frame) || selected(frame);
     }
 
     QString expectedLine() const
@@ -142,12 +151,20 @@ private:
     QString fragment(const char *frame, const QString &none) const
     {
         const QRadioButton *radio = selected(frame);
-        return radio ? kRadios.value(radio->objectName()).fragment : none;
+        if (!radio)
+            return none;
+        QString bought = kRadios.value(radio->objectName()).fragment;
+        if (ticked("BothTeams") && kCounterparts.contains(radio->objectName()))
+            bought += "buy " + kCounterparts.value(radio->objectName()) + ";";
+        return bought;
     }
     QString caption(const char *frame) const
     {
+        // A ready-made buy can empty a group: its line is then empty, not blank.
         const QRadioButton *radio = selected(frame);
-        return radio ? kRadios.value(radio->objectName()).caption : kBlank;
+        if (radio)
+            return kRadios.value(radio->objectName()).caption;
+        return m_everTicked.value(frame) ? QString() : kBlank;
     }
     // A box's own line: its caption while ticked, empty once cleared, blank before.
     QString line(const char *box, const QString &caption) const
@@ -247,13 +264,14 @@ void TestMonkey::randomWalk()
     for (int step = 0; step < steps; ++step) {
         f.dialogs.calls.clear();
         f.dialogs.answers = { kKeys.at(random.bounded(kKeys.size())) };
-        // A name the game does not know: kept as typed, or the key stays.
+        // A name the game does not know: kept as typed, or back to the
+        // prompt, which is then cancelled, and the key stays.
         f.dialogs.choices = { random.bounded(2) ? QStringLiteral("Оставить как есть")
-                                                : QStringLiteral("Отмена") };
+                                                : QStringLiteral("Исправить") };
         const QString lineBefore = f.bindLine();
         QString action;
 
-        switch (random.bounded(10)) {
+        switch (random.bounded(11)) {
         case 0:
             action = sectionButtons.at(random.bounded(sectionButtons.size()));
             QTest::mouseClick(f.find(action), Qt::LeftButton);
@@ -281,7 +299,7 @@ void TestMonkey::randomWalk()
             QAbstractButton *button = selectors.at(random.bounded(selectors.size()));
             action = "click " + button->objectName();
             if (button->isVisible())
-                f.clickSelector(button->objectName());
+                QVERIFY(f.clickSelector(button->objectName()));
             else
                 action += " (hidden, skipped)";
             break;
@@ -314,6 +332,10 @@ void TestMonkey::randomWalk()
             QCOMPARE(f.clipboard.text, f.bindLine());
             break;
         }
+        case 10:
+            action = QStringLiteral("buy%1").arg(random.bounded(5) + 1);
+            f.action(action)->trigger();
+            break;
         case 9:
             action = "save";
             QFile::remove(file);

@@ -117,7 +117,7 @@ void TestPages::clickEachSelector()
 
     WindowFixture f;
     f.window.showSection(Section(section));
-    f.clickSelector(control);
+    QVERIFY(f.clickSelector(control));
     QVERIFY(f.find<QAbstractButton>(control)->isChecked());
     QCOMPARE(f.bindLine(), line);
     if (!label.isEmpty())
@@ -125,7 +125,7 @@ void TestPages::clickEachSelector()
 
     // A second click on a check box takes it back out again.
     if (qobject_cast<QCheckBox *>(f.find(control))) {
-        f.clickSelector(control);
+        QVERIFY(f.clickSelector(control));
         QCOMPARE(f.bindLine(), kStartLine);
     }
 }
@@ -140,23 +140,23 @@ void TestPages::flashbangQuantity()
     QCOMPARE(one->text(), "Купить одну");
     QCOMPARE(two->text(), "Купить две");
 
-    f.clickSelector("Check3");
+    QVERIFY(f.clickSelector("Check3"));
     QVERIFY(group->isVisible());
     QVERIFY(one->isChecked());
     QCOMPARE(f.find<QLabel>("Label17")->text(), "3 - Grenade:");
 
-    f.clickSelector("Option26");
+    QVERIFY(f.clickSelector("Option26"));
     QCOMPARE(f.bindLine(), lineWith("", "", "buy flashbang;buy flashbang;"));
     QCOMPARE(f.find<QLabel>("Label57")->text(), "-flashbang 2шт");
 
-    f.clickSelector("Check3");
+    QVERIFY(f.clickSelector("Check3"));
     QVERIFY(group->isHidden());
     QVERIFY(two->isChecked());
     QCOMPARE(f.find<QLabel>("Label57")->text(), QString());
     QCOMPARE(f.find<QLabel>("Label17")->text(), "3 - Grenade:");
     QCOMPARE(f.bindLine(), kStartLine);
 
-    f.clickSelector("Check3");
+    QVERIFY(f.clickSelector("Check3"));
     QVERIFY(group->isVisible());
     QVERIFY(one->isChecked());
     QVERIFY(!two->isChecked());
@@ -172,7 +172,7 @@ void TestPages::oneSelectionPerGroup()
         { Section::Grenades, "Check3" }, { Section::Grenades, "Option26" } };
     for (const auto &[section, control] : picks) {
         f.window.showSection(section);
-        f.clickSelector(control);
+        QVERIFY(f.clickSelector(control));
     }
     QStringList checked;
     for (const QRadioButton *radio : f.window.findChildren<QRadioButton *>()) {
@@ -183,7 +183,7 @@ void TestPages::oneSelectionPerGroup()
     QCOMPARE(checked, (QStringList{ "Option14", "Option26", "Option28", "Option4" }));
 
     f.window.showSection(Section::Weapons);
-    f.clickSelector("Option19");
+    QVERIFY(f.clickSelector("Option19"));
     QVERIFY(!f.find<QRadioButton>("Option14")->isChecked());
     // Selections survive changes of section.
     f.window.showSection(Section::Pistols);

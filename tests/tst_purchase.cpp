@@ -1,5 +1,7 @@
 // The purchase model: selection rules, summary captions and the bind line.
+#include "model/price.h"
 #include "model/purchase.h"
+#include "model/readybuys.h"
 
 #include <QTest>
 
@@ -69,6 +71,11 @@ private slots:
     void unknownNames();
     void bindLine_data();
     void bindLine();
+    void bothTeams_data();
+    void bothTeams();
+    void readyBuys_data();
+    void readyBuys();
+    void readyBuyReplacesEverything();
 };
 
 void TestPurchase::startState()
@@ -319,6 +326,147 @@ void TestPurchase::bindLine()
     for (const QString &option : options)
         p.selectOption(option);
     QCOMPARE(model::composeBindLine(p.selection()), line);
+}
+
+// With the box ticked every team-only pick brings the other team's
+// counterpart right after it; with it clear the line is as before.
+void TestPurchase::bothTeams_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<bool>("bothTeams");
+    QTest::addColumn<QString>("commands");
+
+    const struct
+    {
+        const char *pick, *counterpart;
+    } pairs[] = {
+        { "elite", "fiveseven" },
+        { "fiveseven", "elite" },
+        { "mac10", "tmp" },
+        { "tmp", "mac10" },
+        { "galil", "famas" },
+        { "famas", "galil" },
+        { "ak47", "m4a1" },
+        { "m4a1", "ak47" },
+        { "sg552", "aug" },
+        { "aug", "sg552" },
+        { "g3sg1", "sg550" },
+        { "sg550", "g3sg1" },
+    };
+    for (const auto &pair : pairs) {
+        QTest::addRow("%s-brings-%s", pair.pick, pair.counterpart)
+            << QStringList{ pair.pick } << QStringList() << true
+            << QStringLiteral("buy %1;buy %2;").arg(pair.pick, pair.counterpart);
+    }
+    QTest::newRow("primary-pistol-and-armour") << QStringList{ "ak47", "elite",
+        "vest" } << QStringList() << true << "buy ak47;buy m4a1;buy elite;buy fiveseven;buy vest;";
+    QTest::newRow("items-both-teams-buy")
+        << QStringList{ "awp", "deagle", "vesthelm" } << QStringList{ "nvgs", "hegrenade" } << true
+        << "buy awp;buy deagle;buy hegrenade;buy nvgs;buy vesthelm;";
+    QTest::newRow("defuse-kit-alone") << QStringList{ "m4a1" } << QStringList{ "defuser" } << true
+                                      << "buy m4a1;buy ak47;buy defuser;";
+    QTest::newRow("off-as-before")
+        << QStringList{ "ak47", "elite", "vest" } << QStringList{ "primammo", "defuser" } << false
+        << "buy ak47;buy elite;buy primammo;buy defuser;buy vest;";
+}
+
+void TestPurchase::bothTeams()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, checks);
+    QFETCH(bool, bothTeams);
+    QFETCH(QString, commands);
+
+    Purchase p;
+    p.setBothTeams(bothTeams);
+    for (const QString &option : options)
+        QVERIFY(p.selectOption(option));
+    for (const QString &check : checks)
+        QVERIFY(p.setCheck(check, CheckState::Ticked));
+    QCOMPARE(model::purchaseCommands(p.selection()), commands);
+    // The summary speaks of the picks alone, whichever way the box is.
+    Purchase single;
+    for (const QString &option : options)
+        single.selectOption(option);
+    for (const QString &check : checks)
+        single.setCheck(check, CheckState::Ticked);
+    QCOMPARE(p.summary().captions, single.summary().captions);
+}
+
+// Each ready-made buy: its exact line and what each team pays for it.
+void TestPurchase::readyBuys_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<int>("terrorists");
+    QTest::addColumn<int>("counterTerrorists");
+
+    QTest::newRow("first-round-vest") << "Первый раунд: бронежилет"
+                                      << "buy vest;" << 650 << 650;
+    QTest::newRow("first-round-deagle") << "Первый раунд: Desert Eagle"
+                                        << "buy deagle;" << 650 << 650;
+    QTest::newRow("force-buy") << "Форс-бай: Galil / FAMAS и бронежилет"
+                               << "buy galil;buy famas;buy vest;" << 2650 << 2900;
+    QTest::newRow("full-buy") << "Полная закупка: AK-47 / M4A1"
+                              << "buy ak47;buy m4a1;buy flashbang;buy flashbang;buy hegrenade;"
+                                 "buy smokegrenade;buy defuser;buy vesthelm;"
+                              << 4500 << 5300;
+    QTest::newRow("sniper") << "Снайпер: AWP"
+                            << "buy awp;buy deagle;buy flashbang;buy vesthelm;" << 6600 << 6600;
+}
+
+void TestPurchase::readyBuys()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, commands);
+    QFETCH(int, terrorists);
+    QFETCH(int, counterTerrorists);
+
+    const auto buy = std::find_if(model::kReadyBuys.begin(), model::kReadyBuys.end(),
+        [&](const model::ReadyBuy &b) { return b.title == title; });
+    QVERIFY(buy != model::kReadyBuys.end());
+    Purchase p;
+    p.setKey(QStringLiteral("F8"));
+    p.choose(*buy);
+    QCOMPARE(model::composeBindLine(p.selection()), R"(bind "F8" ")" + commands + '"');
+    QVERIFY(p.selection().bothTeams);
+    QCOMPARE(model::teamPrice(p.selection(), model::Team::Terrorists), terrorists);
+    QCOMPARE(model::teamPrice(p.selection(), model::Team::CounterTerrorists), counterTerrorists);
+}
+
+// Whatever was picked before goes, as the clicks on the buy's items would
+// leave it: lines written and emptied, the flashbang quantity group shown
+// with the buy's count, the key kept.
+void TestPurchase::readyBuyReplacesEverything()
+{
+    Purchase p;
+    p.setKey(QStringLiteral("KP_END"));
+    for (const char *option : { "usp", "m249", "vesthelm" })
+        p.selectOption(QString::fromLatin1(option));
+    for (const char *check : { "primammo", "secammo", "nvgs", "hegrenade", "flashbang" })
+        p.setCheck(QString::fromLatin1(check), CheckState::Ticked);
+    p.selectFlashbangs(2);
+
+    p.choose(model::kReadyBuys[4]); // AWP, Night Hawk, one flashbang, vest and helmet
+    QCOMPARE(p.selection().key, "KP_END");
+    QCOMPARE(
+        model::purchaseCommands(p.selection()), "buy awp;buy deagle;buy flashbang;buy vesthelm;");
+    QCOMPARE(caption(p, "Label16"), "1 - Desert Eagle");
+    QCOMPARE(caption(p, "Label15"), "2 - AWP");
+    QCOMPARE(caption(p, "Label57"), "-flashbang 1шт");
+    QCOMPARE(caption(p, "Label58"), QString());
+    QCOMPARE(caption(p, "Label59"), kBlank); // never ticked
+    QCOMPARE(caption(p, "Label75"), QString());
+    QVERIFY(p.isQuantityGroupVisible());
+    QCOMPARE(p.selectedFlashbangs(), 1);
+
+    p.choose(model::kReadyBuys[0]); // the vest alone: no pistol, no grenade
+    QCOMPARE(model::purchaseCommands(p.selection()), "buy vest;");
+    QCOMPARE(caption(p, "Label16"), QString());
+    QCOMPARE(caption(p, "Label17"), "3 - Grenade:");
+    QVERIFY(!p.isQuantityGroupVisible());
+    QCOMPARE(p.selectedFlashbangs(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPurchase)

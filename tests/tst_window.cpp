@@ -7,6 +7,7 @@
 #include "widgetmain.h"
 #include "windowfixture.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -99,6 +100,10 @@ private slots:
     void badKeys();
     void nothingToBuy();
     void everyTextFits();
+    void bothTeamsRemembered();
+    void readyBuySetsEveryControl_data();
+    void readyBuySetsEveryControl();
+    void readyBuysMenu();
     void aboutBoxIsSingle();
     void aboutLinkOpensMailAndCloses();
     void exitQuitsAndClosesAboutBox_data();
@@ -109,8 +114,8 @@ void TestWindow::startState()
 {
     WindowFixture f;
     QVERIFY(f.pagesBuilt);
-    for (const char *hidden :
-        { "Label60", "Label14", "SummaryTotal", "Label13", "Command6", "Frame7" })
+    for (const char *hidden : { "Label60", "Label14", "SummaryTotal", "OtherTeam", "BothTeams",
+             "Label13", "Command6", "Frame7" })
         QVERIFY2(f.find(hidden)->isHidden(), hidden);
     for (const QString &viewport : kViewports)
         QVERIFY2(f.find(viewport)->isHidden(), qPrintable(viewport));
@@ -221,15 +226,15 @@ void TestWindow::totalOfTheSelection()
     // Nothing picked, nothing bought.
     QCOMPARE(total->text(), "Итого: $0");
 
-    f.clickSelector("Option14"); // AK-47
-    f.clickSelector("Check1"); // the ammunition costs nothing
+    QVERIFY(f.clickSelector("Option14")); // AK-47
+    QVERIFY(f.clickSelector("Check1")); // the ammunition costs nothing
     f.window.showSection(Section::Pistols);
-    f.clickSelector("Option4"); // Desert Eagle
+    QVERIFY(f.clickSelector("Option4")); // Desert Eagle
     f.window.showSection(Section::Grenades);
-    f.clickSelector("Check3");
-    f.clickSelector("Option26"); // the second flashbang
+    QVERIFY(f.clickSelector("Check3"));
+    QVERIFY(f.clickSelector("Option26")); // the second flashbang
     QCOMPARE(total->text(), "Итого: $3550");
-    f.clickSelector("Check3");
+    QVERIFY(f.clickSelector("Check3"));
     QCOMPARE(total->text(), "Итого: $3150");
 
     QCOMPARE(total->font(), f.find<QLabel>("Label16")->font());
@@ -327,16 +332,16 @@ void TestWindow::keyButtonCancelled()
 {
     WindowFixture f;
     f.window.showSection(Section::Pistols);
-    f.dialogs.answers = { QStringLiteral("F5") };
+    f.dialogs.answers = { QStringLiteral("F8") };
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     QVERIFY(f.find("Label60")->isVisible());
-    QCOMPARE(f.find<QLabel>("Label61")->text(), "F5");
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "F8");
 
     // Cancel: the key set before stays.
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     QVERIFY(f.find("Label60")->isVisible());
-    QCOMPARE(f.find<QLabel>("Label61")->text(), "F5");
-    QCOMPARE(f.window.purchase().selection().key, "F5");
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "F8");
+    QCOMPARE(f.window.purchase().selection().key, "F8");
     QCOMPARE(f.dialogs.titles(), (QStringList{ "Назначение кнопки", "Назначение кнопки" }));
 }
 
@@ -348,10 +353,10 @@ void TestWindow::keyLabelTooltip_data()
     QTest::addColumn<bool>("tooltip");
 
     QTest::newRow("short-after-long-has-none") << "KP_RIGHTARROW"
-                                               << "F5" << false;
-    QTest::newRow("long-name") << "F5"
+                                               << "F8" << false;
+    QTest::newRow("long-name") << "F8"
                                << "SCROLLLOCKTOGGLE" << true;
-    QTest::newRow("markup-shown-as-typed") << "F5"
+    QTest::newRow("markup-shown-as-typed") << "F8"
                                            << "<i>KP_ENTER</i>" << true;
 }
 
@@ -380,7 +385,7 @@ void TestWindow::clipboardThroughMenu()
 {
     WindowFixture f;
     f.window.showSection(Section::Grenades);
-    f.clickSelector("Check5");
+    QVERIFY(f.clickSelector("Check5"));
     f.dialogs.answers = { QStringLiteral("<b>F5</b>") };
     f.dialogs.choices = { QStringLiteral("Оставить как есть") };
     f.action("create")->trigger();
@@ -404,20 +409,20 @@ void TestWindow::badKeys_data()
 
     const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAF");
     const QString hebrew = QString::fromUtf8("\xD7\x90\xD7\x91");
-    QTest::newRow("only-spaces") << "   "
-                                 << "   " << true;
-    QTest::newRow("leading-and-trailing-spaces-trimmed") << " F5 "
-                                                         << "F5" << true;
+    QTest::newRow("only-spaces-keep-the-key") << "   "
+                                              << "F6" << true;
+    QTest::newRow("leading-and-trailing-spaces-trimmed") << " F8 "
+                                                         << "F8" << true;
     QTest::newRow("quotation-mark-refused") << "F5\";quit"
                                             << "F6" << true;
-    QTest::newRow("semicolon-trimmed") << "F5;"
-                                       << "F5" << true;
+    QTest::newRow("semicolon-trimmed") << "F8;"
+                                       << "F8" << true;
     QTest::newRow("ten-thousand-characters")
         << QString(10000, u'k') << QString(10000, u'k') << true;
     QTest::newRow("emoji-clipboard-only") << emoji << emoji << false;
     QTest::newRow("right-to-left-clipboard-only") << hebrew << hebrew << false;
-    QTest::newRow("cyrillic-saved") << "ё"
-                                    << "ё" << true;
+    QTest::newRow("cyrillic-saved") << "ы"
+                                    << "ы" << true;
     QTest::newRow("tab-refused") << "F5\t"
                                  << "F6" << true;
     QTest::newRow("line-break-refused") << "F5\nquit"
@@ -433,7 +438,7 @@ void TestWindow::badKeys()
 
     WindowFixture f;
     f.window.showSection(Section::Armor);
-    f.clickSelector("Option27");
+    QVERIFY(f.clickSelector("Option27"));
     f.dialogs.answers = { "F6", answer };
     // Past the warning about a name the game does not know, as typed.
     f.dialogs.choices = { QStringLiteral("Оставить как есть") };
@@ -502,10 +507,33 @@ void TestWindow::everyTextFits()
     for (const char *item : { "m249", "elite", "vesthelm" })
         all.selectOption(QString::fromLatin1(item));
     auto *total = f.find<QLabel>("SummaryTotal");
-    total->setText(ui::totalCaption(model::listPrice(all.selection())));
+    total->setText(ui::totalCaption(all.selection()));
     QCOMPARE(total->text(), "Итого: $10\u00A0000");
     if (QString why; !textFits(total, &why))
         failures.append(why);
+    // Both teams: the longest total and the longest other-team line there
+    // are (a counter-terrorist's AUG and Five-seveN, a terrorist's SG 552
+    // and Dual Elites; then one of each).
+    auto *otherTeam = f.find<QLabel>("OtherTeam");
+    const auto bothTeamsFit = [&](const QStringList &picks) {
+        model::Purchase teams;
+        teams.setBothTeams(true);
+        for (const QString &pick : picks)
+            teams.selectOption(pick);
+        for (const char *check : { "flashbang", "hegrenade", "smokegrenade", "nvgs", "defuser" })
+            teams.setCheck(QString::fromLatin1(check), model::CheckState::Ticked);
+        teams.selectFlashbangs(2);
+        total->setText(ui::totalCaption(teams.selection()));
+        otherTeam->setText(ui::otherTeamCaption(teams.selection()));
+        for (const QLabel *label : { total, otherTeam }) {
+            if (QString why; !textFits(label, &why))
+                failures.append(why);
+        }
+    };
+    bothTeamsFit({ "aug", "fiveseven", "vesthelm" });
+    bothTeamsFit({ "sg552", "elite", "vesthelm" });
+    bothTeamsFit({ "sg552", "fiveseven", "vesthelm" });
+    QCOMPARE(otherTeam->text(), "Спецназу: Steyr Aug; террористам: Dual Elites");
 
     // Selectors with a caption of their own: the ammunition boxes and the
     // flashbang quantity buttons, and no others.
@@ -516,6 +544,7 @@ void TestWindow::everyTextFits()
     }
     for (const ui::QuantityRow &row : ui::kQuantityButtons)
         captioned.append(row.name.toString());
+    captioned.append(ui::kBothTeamsBox.name.toString());
     for (const QString &name : captioned) {
         auto *button = f.find<QAbstractButton>(name);
         QVERIFY2(button && !button->text().isEmpty(), qPrintable(name));
@@ -551,6 +580,135 @@ void TestWindow::everyTextFits()
             failures.append(button->objectName() + " " + button->text());
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+}
+
+// The box starts as the settings have it and writes every change there; the
+// line and the summary follow it.
+void TestWindow::bothTeamsRemembered()
+{
+    WindowFixture f;
+    auto *box = f.find<QCheckBox>("BothTeams");
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->isHidden());
+    f.window.showSection(Section::Weapons);
+    QVERIFY(box->isVisible());
+    f.clickSelector("Option14"); // AK-47
+    QCOMPARE(f.find<QLabel>("OtherTeam")->text(), QString());
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QVERIFY(box->isChecked());
+    QCOMPARE(f.settings.values.value("bothTeams"), QVariant(true));
+    QCOMPARE(f.bindLine(), R"(bind "" "buy ak47;buy m4a1;")");
+    QCOMPARE(f.find<QLabel>("OtherTeam")->text(), "Спецназу: M4A1");
+    QCOMPARE(f.find<QLabel>("SummaryTotal")->text(), "Итого: $2500 / спецназу $3100");
+    // What the game charges less: a helmet over a whole vest.
+    const int helmet = model::findItem(u"vesthelm")->price - model::findItem(u"vest")->price;
+    QVERIFY(f.find<QLabel>("SummaryTotal")
+                ->toolTip()
+                .contains("шлем поверх целого бронежилета стоит " + ui::formatPrice(helmet)));
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QCOMPARE(f.settings.values.value("bothTeams"), QVariant(false));
+    QCOMPARE(f.bindLine(), R"(bind "" "buy ak47;")");
+
+    WindowFixture remembered;
+    remembered.settings.values.insert("bothTeams", true);
+    ui::MainWindow again{ { remembered.dialogs, remembered.clipboard, remembered.files,
+        remembered.shell, remembered.dialogs, remembered.settings } };
+    QVERIFY(again.findChild<QCheckBox *>("BothTeams")->isChecked());
+    QVERIFY(again.purchase().selection().bothTeams);
+}
+
+// A ready-made buy leaves every selector as clicks on its items would, on
+// whatever was picked before, and keeps the key.
+void TestWindow::readyBuySetsEveryControl_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("picked");
+    QTest::addColumn<int>("flashbangs");
+    QTest::newRow("vest") << "buy1" << QStringList{ "Option27" } << 0;
+    QTest::newRow("deagle") << "buy2" << QStringList{ "Option4" } << 0;
+    QTest::newRow("force") << "buy3" << QStringList{ "Option1", "Option27" } << 0;
+    QTest::newRow("full") << "buy4"
+                          << QStringList{ "Option14", "Check3", "Check4", "Check5", "Check7",
+                                 "Option28" }
+                          << 2;
+    QTest::newRow("sniper") << "buy5" << QStringList{ "Option19", "Option4", "Check3", "Option28" }
+                            << 1;
+}
+
+void TestWindow::readyBuySetsEveryControl()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, picked);
+    QFETCH(int, flashbangs);
+
+    WindowFixture f;
+    f.dialogs.answers = { QStringLiteral("F8") };
+    QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
+    f.window.showSection(Section::Pistols);
+    for (const char *name : { "Option5", "Check2" })
+        f.clickSelector(QString::fromLatin1(name));
+    f.window.showSection(Section::Equipment);
+    f.clickSelector("Check6");
+    f.window.showSection(Section::Weapons);
+    f.clickSelector("Option22");
+
+    f.action(action)->trigger();
+    // The same buy made by hand in a fresh window, for the summary.
+    WindowFixture byHand;
+    byHand.window.buildPages();
+    for (const QString &name : picked)
+        byHand.clickSelector(name);
+    if (flashbangs == 2)
+        byHand.clickSelector("Option26");
+
+    for (auto *selector : f.window.findChildren<QAbstractButton *>()) {
+        if (selector->objectName().startsWith("Option")
+            || selector->objectName().startsWith("Check")) {
+            const bool wanted = picked.contains(selector->objectName())
+                || (selector->objectName() == "Option25" && flashbangs == 1)
+                || (selector->objectName() == "Option26" && flashbangs == 2);
+            if (selector->objectName() == "Option25" || selector->objectName() == "Option26") {
+                if (flashbangs == 0)
+                    continue; // hidden, keeps what it had
+            }
+            QVERIFY2(selector->isChecked() == wanted, qPrintable(selector->objectName()));
+        }
+    }
+    QCOMPARE(f.find("Frame7")->isHidden(), flashbangs == 0);
+    QCOMPARE(f.window.purchase().selection().key, "F8");
+    QCOMPARE(f.find<QLabel>("Label61")->text(), "F8");
+    QVERIFY(f.find<QCheckBox>("BothTeams")->isChecked());
+    QCOMPARE(f.settings.values.value("bothTeams"), QVariant(true));
+    QVERIFY(f.find("SummaryTotal")->isVisible());
+    for (const QString &line : { "Label16", "Label15", "Label57", "Label69" }) {
+        const QString shown = f.find<QLabel>(line)->text();
+        const QString expected = byHand.find<QLabel>(line)->text();
+        // Lines the buy emptied were written before: empty, not blank.
+        QVERIFY2(shown == expected || (shown.isEmpty() && expected == kBlank), qPrintable(line));
+    }
+}
+
+// The menu between «Файл» and «?», its entries in order with each team's
+// price and the advice as tooltips the menu shows.
+void TestWindow::readyBuysMenu()
+{
+    WindowFixture f;
+    const QList<QAction *> menus = f.window.menuBar()->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[1]->text(), "Закупки");
+    QMenu *buys = menus[1]->menu();
+    QVERIFY(buys->toolTipsVisible());
+    QStringList entries;
+    for (const QAction *entry : buys->actions()) {
+        entries << entry->text();
+        QVERIFY2(entry->toolTip().size() > 40, qPrintable(entry->text()));
+    }
+    QCOMPARE(entries,
+        (QStringList{ "Первый раунд: бронежилет\t$650", "Первый раунд: Desert Eagle\t$650",
+            "Форс-бай: Galil / FAMAS и бронежилет\t$2650 / спецназу $2900",
+            "Полная закупка: AK-47 / M4A1\t$4500 / спецназу $5300", "Снайпер: AWP\t$6600" }));
 }
 
 void TestWindow::aboutBoxIsSingle()

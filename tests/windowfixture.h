@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,24 +36,35 @@ struct WindowFixture
     }
     bool pagesBuilt = false;
 
+    // The control or menu item of this name. A test cannot go on without
+    // it: a missing one ends the test program, naming it, rather than
+    // leaving the caller a null pointer.
     template <typename T = QWidget> T *find(const QString &name) const
     {
-        T *widget = window.findChild<T *>(name);
-        if (!widget)
-            qWarning("no control named %s", qPrintable(name));
-        return widget;
+        T *object = window.findChild<T *>(name);
+        if (!object)
+            qFatal(
+                "no %s named %s in the window", T::staticMetaObject.className(), qPrintable(name));
+        return object;
     }
 
-    QAction *action(const QString &name) const { return window.findChild<QAction *>(name); }
+    QAction *action(const QString &name) const { return find<QAction>(name); }
 
     QString bindLine() const { return model::composeBindLine(window.purchase().selection()); }
 
     // Clicks a check box or radio button on its indicator, as a user would.
-    void clickSelector(const QString &name) const
+    // True when the button took the click: a radio button is checked after
+    // it, a check box has turned over. Call it as QVERIFY(f.clickSelector(...)).
+    [[nodiscard]] bool clickSelector(const QString &name) const
     {
         auto *button = find<QAbstractButton>(name);
-        QVERIFY(button);
+        const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+        const bool before = button->isChecked();
         const int side = std::min({ 13, button->width(), button->height() });
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(side / 2, button->height() / 2));
+        const bool taken = radio ? button->isChecked() : button->isChecked() != before;
+        if (!taken)
+            qWarning("%s did not take the click", qPrintable(name));
+        return taken;
     }
 };

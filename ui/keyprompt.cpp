@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,27 +62,34 @@ KeyPromptDialog::KeyPromptDialog(const QString &title, const QString &prompt, QW
     m_status->setObjectName(QStringLiteral("listenStatus"));
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
+    // Room for the longest of its texts, so that the box keeps its size.
+    m_status->setMinimumHeight(m_status->fontMetrics()
+                                   .boundingRect(QRect(0, 0, 1000, 1000), 0, QStringLiteral("Й\nЙ"))
+                                   .height());
 
-    m_okButton = new QPushButton(QStringLiteral("ОК"), this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_okButton = buttons->button(QDialogButtonBox::Ok);
+    m_okButton->setText(QStringLiteral("ОК"));
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto *cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    QPushButton *cancelButton = buttons->button(QDialogButtonBox::Cancel);
+    cancelButton->setText(QStringLiteral("Отмена"));
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Words alone, as in the program's other boxes, whatever icons the style
+    // would give the two.
+    for (QPushButton *button : { m_okButton, cancelButton })
+        button->setIcon(QIcon());
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *listenRow = new QHBoxLayout;
     listenRow->addWidget(m_listenButton);
     listenRow->addWidget(m_status, 1);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_okButton);
-    buttonRow->addWidget(cancelButton);
     auto *column = new QVBoxLayout(this);
     column->addWidget(text);
     column->addWidget(m_field);
     column->addLayout(listenRow);
-    column->addLayout(buttonRow);
+    column->addWidget(buttons);
 
     // From the field, Tab reaches the listening button first.
     setTabOrder(m_field, m_listenButton);
@@ -103,12 +112,18 @@ QString KeyPromptDialog::keyName() const
     return m_field->text();
 }
 
+void KeyPromptDialog::setKeyName(const QString &name)
+{
+    m_field->setText(name);
+    m_field->selectAll();
+}
+
 void KeyPromptDialog::startListening()
 {
     if (m_listening)
         return;
     m_listening = true;
-    m_status->setText(QStringLiteral("Нажми клавишу или кнопку мыши…"));
+    m_status->setText(QStringLiteral("Нажмите клавишу или кнопку мыши…"));
 }
 
 void KeyPromptDialog::stopListening()
@@ -120,7 +135,7 @@ void KeyPromptDialog::stopListening()
 void KeyPromptDialog::take(const QString &name)
 {
     if (name.isEmpty()) {
-        m_status->setText(QStringLiteral("У этой клавиши нет названия в игре. Нажми другую…"));
+        m_status->setText(QStringLiteral("У этой клавиши нет названия в игре. Нажмите другую…"));
         return;
     }
     m_field->setText(name);
@@ -160,11 +175,14 @@ bool KeyPromptDialog::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString name = model::pressedKeyName(keyPress(*key));
-        // Escape leaves the field as it was.
-        if (key->key() == Qt::Key_Escape || name == u"ESCAPE")
+        // Escape leaves the field as it was, and goes back to it.
+        if (key->key() == Qt::Key_Escape || name == u"ESCAPE") {
             stopListening();
-        else
+            m_status->setText(QStringLiteral("Ожидание отменено"));
+            m_field->setFocus();
+        } else {
             take(name);
+        }
         return true;
     }
     case QEvent::KeyRelease:
@@ -187,9 +205,11 @@ bool KeyPromptDialog::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-std::optional<QString> QtKeyPrompt::askKey(const QString &title, const QString &prompt)
+std::optional<QString> QtKeyPrompt::askKey(
+    const QString &title, const QString &prompt, const QString &typed)
 {
     KeyPromptDialog dialog(title, prompt, m_parent);
+    dialog.setKeyName(typed);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.keyName();

@@ -23,6 +23,8 @@ public:
     ~KeyPromptDialog() override;
 
     QString keyName() const;
+    // Fills the field and selects what it holds: typing replaces it.
+    void setKeyName(const QString &name);
     bool isListening() const { return m_listening; }
 
 protected:
@@ -52,7 +54,8 @@ public:
     // The prompt is centred on this window, when there is one.
     void setParentWindow(QWidget *window) { m_parent = window; }
 
-    std::optional<QString> askKey(const QString &title, const QString &prompt) override;
+    std::optional<QString> askKey(
+        const QString &title, const QString &prompt, const QString &typed) override;
 
 private:
     QPointer<QWidget> m_parent;

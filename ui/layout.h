@@ -73,7 +73,23 @@ inline constexpr QRgb kSummaryColour = opaque(0xC00000);
 // game's list prices. Clear of the viewports to its right and of the key
 // area below them.
 inline constexpr LabelRow kSummaryTotal =
-    {u"SummaryTotal", u"", {195, 6345, 1320, 195}, kSummaryColour, kNoColour, kSummaryFont};
+    {u"SummaryTotal", u"", {195, 6345, 3400, 195}, kSummaryColour, kNoColour, kSummaryFont};
+// Under the total: what the other team buys in place of the picks, while the
+// bind serves both teams.
+inline constexpr LabelRow kOtherTeamLine =
+    {u"OtherTeam", u"", {195, 6540, 3400, 195}, kSummaryColour, kNoColour, kSummaryFont};
+// The box that makes the bind serve both teams, in the column's heading
+// colour, clear of the key hint to its right.
+struct CheckRow
+{
+    QStringView name;
+    QStringView caption;
+    Twips box;
+    QRgb textColour;
+    FontSpec font;
+};
+inline constexpr CheckRow kBothTeamsBox =
+    {u"BothTeams", u"Для обеих команд", {195, 6765, 2100, 225}, opaque(0x008080), kSummaryFont};
 
 // The key area under the viewports.
 inline constexpr QStringView kKeyButton = u"Command6";

@@ -5,10 +5,13 @@
 #include "export/buykey.h"
 #include "export/exports.h"
 #include "model/price.h"
+#include "model/readybuys.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "prices.h"
 #include "sectionpage.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -30,6 +33,8 @@ namespace ui {
 namespace {
 
 constexpr int kClientWidth = 8460;
+// The settings key of the box «Для обеих команд».
+const QString kBothTeamsSetting = QStringLiteral("bothTeams");
 constexpr int kClientHeight = 7020;
 
 // A section's window onto its page. A wheel turn anywhere over it moves the
@@ -77,6 +82,8 @@ MainWindow::MainWindow(const Services &services)
     createMenus();
     createStartScreen(client);
     createSummary(client);
+    m_purchase.setBothTeams(m_services.settings.value(kBothTeamsSetting).toBool());
+    m_bothTeams->setChecked(m_purchase.selection().bothTeams);
     createKeyArea(client);
     createSections(client);
 
@@ -84,9 +91,8 @@ MainWindow::MainWindow(const Services &services)
     // model's start state (taken when the model was made), and the viewports
     // hide. The quantity group follows the model from the moment its page
     // exists.
-    for (QWidget *later : { static_cast<QWidget *>(m_keyCaption),
-             static_cast<QWidget *>(m_summaryHeading), static_cast<QWidget *>(m_total),
-             static_cast<QWidget *>(m_keyHint), static_cast<QWidget *>(m_keyButton) })
+    for (QWidget *later : std::initializer_list<QWidget *>{ m_keyCaption, m_summaryHeading, m_total,
+             m_otherTeam, m_bothTeams, m_keyHint, m_keyButton })
         later->hide();
     refresh();
     for (const SectionWidgets &section : m_sections)
@@ -114,11 +120,28 @@ void MainWindow::createMenus()
     exit->setObjectName(QStringLiteral("exit"));
     connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
 
+    createReadyBuysMenu();
+
     QMenu *help = menuBar()->addMenu(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("ab"));
     QAction *about = help->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("ab1"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::createReadyBuysMenu()
+{
+    QMenu *buys = menuBar()->addMenu(QStringLiteral("Закупки"));
+    buys->setObjectName(QStringLiteral("buys"));
+    buys->setToolTipsVisible(true);
+    for (std::size_t i = 0; i < model::kReadyBuys.size(); ++i) {
+        const model::ReadyBuy &buy = model::kReadyBuys[i];
+        // The prices stand in the menu's right column, where shortcuts would.
+        QAction *entry = buys->addAction(buy.title.toString() + u'\t' + readyBuyPrices(buy));
+        entry->setObjectName(QStringLiteral("buy%1").arg(i + 1));
+        entry->setToolTip(QStringLiteral("<p>%1</p>").arg(buy.advice));
+        connect(entry, &QAction::triggered, this, [this, i] { chooseReadyBuy(int(i)); });
+    }
 }
 
 void MainWindow::createStartScreen(QWidget *client)
@@ -136,6 +159,20 @@ void MainWindow::createSummary(QWidget *client)
     m_summaryHeading = makeLabel(client, kSummaryHeading);
     m_total = makeLabel(client, kSummaryTotal);
     m_total->setWordWrap(false);
+    m_total->setToolTip(totalTip());
+    m_otherTeam = makeLabel(client, kOtherTeamLine);
+    m_otherTeam->setWordWrap(false);
+
+    m_bothTeams = new QCheckBox(kBothTeamsBox.caption.toString(), client);
+    place(m_bothTeams, kBothTeamsBox.name, kBothTeamsBox.box);
+    m_bothTeams->setFont(makeFont(kBothTeamsBox.font));
+    setColours(m_bothTeams, kBothTeamsBox.textColour, opaque(0x000000));
+    m_bothTeams->setToolTip(
+        QStringLiteral("<p>Бинд покупает и то, что другая команда берёт вместо ваших "
+                       "пистолета и основного оружия. Игра молча отказывает команде в чужом "
+                       "оружии и денег за него не берёт, так что одна клавиша служит за обе "
+                       "стороны.</p>"));
+    connect(m_bothTeams, &QCheckBox::clicked, this, &MainWindow::setBothTeams);
     for (std::size_t i = 0; i < kSummaryLabels.size(); ++i) {
         const SummaryRow &row = kSummaryLabels[i];
         m_summary[i] = makeLabel(
@@ -230,10 +267,30 @@ void MainWindow::showSection(Section shown)
     target.page->move(px(kPanelLeft), 0);
     target.viewport->show();
     target.viewport->raise();
-    m_keyHint->show();
-    m_summaryHeading->show();
-    m_total->show();
-    m_keyButton->show();
+    revealSummary();
+}
+
+void MainWindow::revealSummary()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             m_keyHint, m_summaryHeading, m_total, m_otherTeam, m_bothTeams, m_keyButton })
+        widget->show();
+}
+
+void MainWindow::chooseReadyBuy(int index)
+{
+    buildPages();
+    m_purchase.choose(model::kReadyBuys.at(index));
+    m_services.settings.setValue(kBothTeamsSetting, true);
+    revealSummary();
+    refresh();
+}
+
+void MainWindow::setBothTeams(bool on)
+{
+    m_purchase.setBothTeams(on);
+    m_services.settings.setValue(kBothTeamsSetting, on);
+    refresh();
 }
 
 void MainWindow::scrollTick(const SectionWidgets &section)
@@ -274,10 +331,12 @@ void MainWindow::refresh()
     const model::PurchaseSummary summary = m_purchase.summary();
     for (std::size_t i = 0; i < m_summary.size(); ++i)
         m_summary[i]->setText(summary.captions[i]);
-    m_total->setText(totalCaption(model::listPrice(m_purchase.selection())));
+    m_total->setText(totalCaption(m_purchase.selection()));
+    m_otherTeam->setText(otherTeamCaption(m_purchase.selection()));
+    m_bothTeams->setChecked(m_purchase.selection().bothTeams);
     for (const SectionWidgets &section : m_sections) {
         if (section.page)
-            section.page->showQuantityGroup(m_purchase);
+            section.page->showSelection(m_purchase);
     }
 
     // The key area: its caption shows from the first key on.

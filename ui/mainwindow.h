@@ -16,6 +16,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -60,6 +61,9 @@ public:
     void copyBindToClipboard();
     void saveBindToFile();
     void showAbout();
+    // The menu «Закупки»: the ready-made buy at this place of the table.
+    void chooseReadyBuy(int index);
+    void setBothTeams(bool on);
     void exitProgram();
 
 protected:
@@ -76,10 +80,14 @@ private:
     };
 
     void createMenus();
+    void createReadyBuysMenu();
     void createStartScreen(QWidget *client);
     void createSummary(QWidget *client);
     void createKeyArea(QWidget *client);
     void createSections(QWidget *client);
+    // Shows the summary column and the key area, hidden until the first
+    // section or ready-made buy.
+    void revealSummary();
 
     void scrollTick(const SectionWidgets &section);
     void optionClicked(const QString &item);
@@ -97,6 +105,8 @@ private:
     std::array<QLabel *, model::kSummaryLineCount> m_summary{};
     QLabel *m_summaryHeading = nullptr;
     QLabel *m_total = nullptr;
+    QLabel *m_otherTeam = nullptr;
+    QCheckBox *m_bothTeams = nullptr;
     QPushButton *m_keyButton = nullptr;
     QLabel *m_keyCaption = nullptr;
     QLabel *m_keyLabel = nullptr;

@@ -1,6 +1,9 @@
 #include "prices.h"
 
 #include "model/items.h"
+#include "model/price.h"
+#include "model/purchase.h"
+#include "model/readybuys.h"
 
 #include <QStringList>
 
@@ -68,9 +71,63 @@ QString priceTip(const model::Item &item)
     return parts.join(QStringLiteral(" · "));
 }
 
-QString totalCaption(int dollars)
+namespace {
+
+// "$3150", or "$3150 / спецназу $3750" where the teams pay differently.
+QString teamPrices(const model::PurchaseSelection &selection)
 {
-    return QStringLiteral("Итого: ") + formatPrice(dollars);
+    const int terrorists = model::teamPrice(selection, model::Team::Terrorists);
+    const int counterTerrorists = model::teamPrice(selection, model::Team::CounterTerrorists);
+    QString prices = formatPrice(terrorists);
+    if (counterTerrorists != terrorists)
+        prices += QStringLiteral(" / спецназу ") + formatPrice(counterTerrorists);
+    return prices;
+}
+
+QString itemNames(const QList<const model::Item *> &items)
+{
+    QStringList names;
+    for (const model::Item *item : items)
+        names << item->caption.mid(item->caption.indexOf(u'-') + 2).toString();
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString totalCaption(const model::PurchaseSelection &selection)
+{
+    return QStringLiteral("Итого: ")
+        + (selection.bothTeams ? teamPrices(selection) : formatPrice(model::listPrice(selection)));
+}
+
+QString totalTip()
+{
+    return QStringLiteral(
+        "<p>Итого — сумма по ценам игры, для двух команд — сначала террористам, "
+        "потом спецназу. Игра может взять меньше: оружие, которое у вас уже есть, и целый "
+        "бронежилет она второй раз не продаёт, шлем поверх целого бронежилета стоит $350, "
+        "а предмет другой команды не покупается и ничего не стоит.</p>");
+}
+
+QString otherTeamCaption(const model::PurchaseSelection &selection)
+{
+    const QString counterTerrorists =
+        itemNames(model::counterpartsFor(selection, model::Team::CounterTerrorists));
+    const QString terrorists =
+        itemNames(model::counterpartsFor(selection, model::Team::Terrorists));
+    if (terrorists.isEmpty())
+        return counterTerrorists.isEmpty() ? QString()
+                                           : QStringLiteral("Спецназу: ") + counterTerrorists;
+    if (counterTerrorists.isEmpty())
+        return QStringLiteral("Террористам: ") + terrorists;
+    return QStringLiteral("Спецназу: %1; террористам: %2").arg(counterTerrorists, terrorists);
+}
+
+QString readyBuyPrices(const model::ReadyBuy &buy)
+{
+    model::Purchase purchase;
+    purchase.choose(buy);
+    return teamPrices(purchase.selection());
 }
 
 } // namespace ui

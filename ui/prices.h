@@ -6,7 +6,9 @@
 
 namespace model {
 struct Item;
-}
+struct PurchaseSelection;
+struct ReadyBuy;
+} // namespace model
 
 namespace ui {
 
@@ -20,7 +22,20 @@ QString formatPrice(int dollars);
 // pair of pistols and the machine gun say where theirs sit.
 QString priceTip(const model::Item &item);
 
-// "Итого: $4150".
-QString totalCaption(int dollars);
+// "Итого: $4150" at list prices; while the bind serves both teams, what a
+// terrorist pays and, where it differs, what a counter-terrorist pays:
+// "Итого: $3150 / спецназу $3750".
+QString totalCaption(const model::PurchaseSelection &selection);
+
+// What the total counts and what the game may charge less for.
+QString totalTip();
+
+// "Спецназу: M4A1", "Террористам: Galil, Dual Elites": what the other team
+// buys in place of the picks; empty when nothing.
+QString otherTeamCaption(const model::PurchaseSelection &selection);
+
+// A ready-made buy's prices, the terrorists' first: "$650",
+// "$2650 / спецназу $2900".
+QString readyBuyPrices(const model::ReadyBuy &buy);
 
 } // namespace ui

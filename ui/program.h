@@ -18,7 +18,8 @@ void prepareApplication();
 class Program
 {
 public:
-    Program()
+    explicit Program(platform::Installation installation = platform::Installation::Portable)
+        : m_files(installation)
     {
         m_dialogs.setParentWindow(&m_window);
         m_keyPrompt.setParentWindow(&m_window);

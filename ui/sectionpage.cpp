@@ -81,6 +81,7 @@ SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
     if (section.section == kArmorFrame.section)
         radioParent = makeFrame(this, kArmorFrame.name, kArmorFrame.box);
     auto *radioGroup = new QButtonGroup(radioParent);
+    m_radios = radioGroup;
     connect(radioGroup, &QButtonGroup::buttonClicked, this, &SectionPage::selectorClicked);
 
     for (const ItemRow &row : kItemPlaces) {
@@ -152,8 +153,15 @@ void SectionPage::selectorClicked(QAbstractButton *button)
         emit optionClicked(item);
 }
 
-void SectionPage::showQuantityGroup(const model::Purchase &purchase)
+void SectionPage::showSelection(const model::Purchase &purchase)
 {
+    // A group with nothing picked shows no button selected, which an
+    // exclusive group allows only while it is not exclusive.
+    m_radios->setExclusive(false);
+    for (auto selector = m_items.cbegin(); selector != m_items.cend(); ++selector)
+        selector.key()->setChecked(model::isPicked(purchase.selection(), selector.value()));
+    m_radios->setExclusive(true);
+
     if (!m_quantityFrame)
         return;
     m_quantityFrame->setVisible(purchase.isQuantityGroupVisible());

@@ -24,9 +24,9 @@ class SectionPage : public QFrame
 public:
     SectionPage(const SectionRow &section, QWidget *parent);
 
-    // Shows the flashbang quantity group and its selected button as the
-    // model has them. Pages without the group ignore it.
-    void showQuantityGroup(const model::Purchase &purchase);
+    // Shows every selector, the flashbang quantity group and its selected
+    // button as the model has them.
+    void showSelection(const model::Purchase &purchase);
 
 signals:
     // A selector was clicked; the item is named by its buy name ("ak47",
@@ -39,8 +39,9 @@ private:
     void addItem(const ItemRow &row, QButtonGroup *radioGroup);
     void selectorClicked(QAbstractButton *button);
 
-    QHash<const QAbstractButton *, QString> m_items; // selector -> buy name
+    QHash<QAbstractButton *, QString> m_items; // selector -> buy name
     QButtonGroup *m_checks = nullptr;
+    QButtonGroup *m_radios = nullptr;
     QWidget *m_quantityFrame = nullptr;
     QButtonGroup *m_quantityGroup = nullptr;
 };

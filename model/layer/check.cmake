@@ -10,18 +10,30 @@ list(POP_BACK PROBES control)
 # otherwise count as compiling now.
 file(GLOB probe_sources ${PROBE_DIR}/*.cpp)
 file(TOUCH ${probe_sources})
+# The compiler's messages in English, whatever the developer's language.
+set(build ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C ${CMAKE_COMMAND} --build ${BUILD_DIR})
+# The stop in layer/QtGui/qtguiglobal.h.
+set(refusal "#error \"model/ is built on Qt Core alone: no GUI or widget header here\"")
 set(failures)
 foreach(probe IN LISTS PROBES)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${probe}
+    # quorvane_model_probe_N is built from probe_N.cpp, one #include line.
+    string(REGEX REPLACE "^.*_([0-9]+)$" "\\1" index "${probe}")
+    file(STRINGS ${PROBE_DIR}/probe_${index}.cpp include REGEX "^#include ")
+    string(REGEX REPLACE "^#include [\"<]([^\">]+)[\">]$" "\\1" header "${include}")
+    string(REPLACE "." "\\." header_pattern "${header}")
+    execute_process(COMMAND ${build} --target ${probe}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    # Refused one of two ways: the header is not on the model's include
+    # path, or a GUI header reached the layer's stop.
     if(result EQUAL 0)
-        list(APPEND failures "${probe} compiled, although it includes a forbidden header")
-    elseif(NOT output MATCHES "(No such file|no GUI or widget header|cannot open)")
-        list(APPEND failures "${probe} failed for another reason:\n${output}")
+        list(APPEND failures "${probe} compiled, although it includes ${header}")
+    elseif(NOT output MATCHES "error: ${header_pattern}: No such file or directory"
+           AND NOT output MATCHES "qtguiglobal\\.h:[0-9]+:[0-9]+: error: ${refusal}")
+        list(APPEND failures "${probe} (${header}) failed for another reason:\n${output}")
     endif()
 endforeach()
 
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${control}
+execute_process(COMMAND ${build} --target ${control}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     list(APPEND failures "the control ${control} does not compile:\n${output}")

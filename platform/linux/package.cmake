@@ -32,9 +32,19 @@ set(generated ${PROJECT_BINARY_DIR}/linux)
 configure_file(${linux}/quorvane.metainfo.xml.in ${generated}/${QUORVANE_APP_ID}.metainfo.xml
                @ONLY)
 
-# The program finds Qt where the system keeps it: no library path of its own.
-set_target_properties(quorvane PROPERTIES INSTALL_RPATH "")
-install(TARGETS quorvane RUNTIME DESTINATION bin COMPONENT system EXCLUDE_FROM_ALL)
+# The program as the package installs it: main.cpp built once more, told
+# that it lives in a system folder (QUORVANE_INSTALLED), where it saves its
+# text file into the user's documents rather than beside itself. The
+# portable program, quorvane, stays as it is; this one is
+# installed/quorvane in the build folder.
+qt_add_executable(quorvane_installed ${PROJECT_SOURCE_DIR}/main.cpp)
+get_target_property(libraries quorvane LINK_LIBRARIES)
+target_link_libraries(quorvane_installed PRIVATE ${libraries})
+target_compile_definitions(quorvane_installed PRIVATE QUORVANE_INSTALLED)
+# It finds Qt where the system keeps it: no library path of its own.
+set_target_properties(quorvane_installed PROPERTIES OUTPUT_NAME quorvane INSTALL_RPATH ""
+                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/installed)
+install(TARGETS quorvane_installed RUNTIME DESTINATION bin COMPONENT system EXCLUDE_FROM_ALL)
 # The menu entry's name is the window's class, quorvane, so that the desktop
 # shows the running program with its entry's icon.
 install(FILES ${linux}/quorvane.desktop DESTINATION share/applications
