@@ -1,10 +1,13 @@
-// The two exports without their dialogs: the key is already set and the
+// The exports without their dialogs: the key is already set and the
 // confirmations go nowhere, so what remains is composing the line and
-// handing it to the real clipboard, or writing the instruction file into a
-// temporary directory.
+// handing it to the real clipboard, writing the instruction file into a
+// temporary directory, or rewriting the bind in a game folder made there.
 #include "export/exports.h"
 #include "model/purchase.h"
+#include "platform/gamefiles.h"
 #include "platform/qtservices.h"
+#include "platform/qtsettings.h"
+#include "platform/steam.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -21,8 +24,11 @@ namespace {
 constexpr int kWarmUp = 20;
 constexpr int kSamples = 500;
 
-struct SilentDialogs : platform::Dialogs, exporting::KeyPrompt
+struct SilentDialogs : platform::Dialogs, exporting::KeyPrompt, exporting::GamePrompts
 {
+    std::optional<int> chooseGame(const QStringList &) override { return std::nullopt; }
+    QString askGameFolder(const QString &) override { return QString(); }
+    void showBinds(const QString &, const QStringList &, const RemoveRow &) override { }
     void showMessage(const QString &, const QString &, platform::MessageIcon) override { }
     std::optional<QString> askKey(const QString &, const QString &, const QString &) override
     {
@@ -86,16 +92,31 @@ int main(int argc, char *argv[])
     SilentDialogs dialogs;
     platform::QtClipboard clipboard;
     FilesIn files(directory.path());
-    exporting::Exports exports({ dialogs, clipboard, files, dialogs });
+    // A game of its own, remembered, so that no Steam is searched.
+    const QString game = directory.filePath(QStringLiteral("game"));
+    QDir().mkpath(game + QStringLiteral("/cstrike/cfg"));
+    QFile(game + QStringLiteral("/hl2.exe")).open(QIODevice::WriteOnly);
+    platform::QtSettings settings(directory.filePath(QStringLiteral("settings.ini")));
+    settings.setValue(exporting::gameFolderSetting(), game);
+    platform::SteamGameLocator locator([] { return QStringList(); });
+    platform::QtGameFiles gameFiles;
+    exporting::Exports exports(
+        { dialogs, clipboard, files, dialogs, locator, gameFiles, settings, dialogs });
 
     const bench::Figures copied = timeRuns([&] { exports.copyBind(purchase); });
     const bench::Figures saved = timeRuns([&] { exports.saveFile(purchase); });
+    const bench::Figures written = timeRuns([&] { exports.writeToGame(purchase); });
     if (!QFile::exists(QDir(directory.path()).filePath(exporting::bindFileName()))) {
         std::fputs("quorvane_bench_exports: the file export wrote nothing\n", stderr);
         return 1;
     }
+    if (!QFile::exists(game + QStringLiteral("/cstrike/cfg/autoexec.cfg"))) {
+        std::fputs("quorvane_bench_exports: the game export wrote nothing\n", stderr);
+        return 1;
+    }
     bench::printRow(QStringLiteral("Clipboard export, no dialogs (µs)"), copied);
     bench::printRow(QStringLiteral("File export, no dialogs (µs)"), saved);
+    bench::printRow(QStringLiteral("Game export, no dialogs (µs)"), written);
     bench::printNote(
         QStringLiteral("Exported line: %1").arg(model::composeBindLine(purchase.selection())));
     return 0;

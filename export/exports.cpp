@@ -155,4 +155,23 @@ void Exports::saveFile(model::Purchase &purchase)
         platform::MessageIcon::Information);
 }
 
+GameExport Exports::game() const
+{
+    return GameExport({ m_services.dialogs, m_services.gameLocator, m_services.gameFiles,
+        m_services.settings, m_services.gamePrompts });
+}
+
+void Exports::writeToGame(model::Purchase &purchase)
+{
+    if (!readyToExport(purchase))
+        return;
+    const model::PurchaseSelection &selection = purchase.selection();
+    game().writeBind(selection.key, model::purchaseCommands(selection));
+}
+
+void Exports::manageGameBinds()
+{
+    game().manageBinds();
+}
+
 } // namespace exporting

@@ -1,7 +1,7 @@
 // The commands behind the menu and the key button: naming the key, and
-// delivering the bind line to the clipboard and to a text file with
-// instructions: beside the program, or in the player's documents when the
-// program is installed into the system.
+// delivering the bind line to the clipboard, to a text file with
+// instructions (beside the program, or in the player's documents when the
+// program is installed into the system) and into the game (gameexport.h).
 //
 // This folder owns the texts of the confirmations, the key checks and the
 // bytes of the file. It reaches the desktop only through platform's
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "buykey.h"
+#include "gameexport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,9 @@
 namespace platform {
 class Clipboard;
 class Dialogs;
+class GameFiles;
+class GameLocator;
+class Settings;
 class TextFiles;
 } // namespace platform
 
@@ -32,6 +36,10 @@ struct ExportServices
     platform::Clipboard &clipboard;
     platform::TextFiles &files;
     KeyPrompt &keyPrompt;
+    platform::GameLocator &gameLocator;
+    platform::GameFiles &gameFiles;
+    platform::Settings &settings;
+    GamePrompts &gamePrompts;
 };
 
 // Each command works on the window's purchase and may set its key; the
@@ -47,10 +55,15 @@ public:
     // player cancels the prompt for a missing key.
     void copyBind(model::Purchase &purchase);
     void saveFile(model::Purchase &purchase);
+    void writeToGame(model::Purchase &purchase);
+    // The binds written into the game, to look at and take out.
+    void manageGameBinds();
 
 private:
     // Whether there is something to buy and a key to bind it to.
     bool readyToExport(model::Purchase &purchase);
+
+    GameExport game() const;
 
     ExportServices m_services;
 };

@@ -1,5 +1,7 @@
 #include "qtservices.h"
 
+#include "files.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,11 +11,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
-
-#include <cerrno>
 
 namespace platform {
 
@@ -32,35 +31,6 @@ QString displayedLines(const QString &text)
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     return icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information;
-}
-
-// The reasons a save fails most often, in the program's language. Windows
-// gives its reasons in the language of the system already; elsewhere the C
-// library's texts are English.
-QString reasonInRussian(const QString &reason)
-{
-#ifndef Q_OS_WIN
-    struct Known
-    {
-        int code;
-        const char *text;
-    };
-    static const Known known[] = {
-        { EACCES, "Нет прав на запись в эту папку или в этот файл." },
-        { EPERM, "Нет прав на запись в эту папку или в этот файл." },
-        { EROFS, "Диск доступен только для чтения." },
-        { ENOSPC, "На диске не хватает места." },
-        { EDQUOT, "Исчерпана квота на диске." },
-        { ENOENT, "Папка не найдена." },
-        { EISDIR, "На месте файла лежит папка с тем же именем." },
-        { ENAMETOOLONG, "Слишком длинный путь к файлу." },
-    };
-    for (const Known &entry : known) {
-        if (reason == qt_error_string(entry.code))
-            return QString::fromUtf8(entry.text);
-    }
-#endif
-    return reason;
 }
 
 } // namespace
@@ -158,30 +128,12 @@ QString QtTextFiles::documentsDirectory() const
 
 QString QtTextFiles::replaceFile(const QString &path, const QByteArray &bytes)
 {
-    // An atomic replace would go through a file the user has made read-only.
-    const QFileInfo existing(path);
-    if (existing.isFile() && !(existing.permissions() & QFileDevice::WriteOwner))
-        return reasonInRussian(qt_error_string(EACCES));
-
-    // Unbuffered, so that a full disk fails the write itself: a buffered
-    // write fails only in commit(), which then still reports success and
-    // leaves an empty file in place of the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return reasonInRussian(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reasonInRussian(reason);
-    }
-    if (!file.commit())
-        return reasonInRussian(file.errorString());
-    return QString();
+    return replaceFileAtomically(path, bytes);
 }
 
-void QtShell::openUrl(const QUrl &url)
+bool QtShell::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void QtShell::quit()

@@ -51,7 +51,7 @@ private:
 class QtShell : public Shell
 {
 public:
-    void openUrl(const QUrl &url) override;
+    bool openUrl(const QUrl &url) override;
     void quit() override;
 };
 

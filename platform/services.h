@@ -72,8 +72,9 @@ class Shell
 {
 public:
     virtual ~Shell() = default;
-    // Hands the URL to whatever the user's system registers for it; returns at once.
-    virtual void openUrl(const QUrl &url) = 0;
+    // Hands the URL to whatever the user's system registers for it; returns at
+    // once, false when nothing took it (no mail program, for a mail URL).
+    virtual bool openUrl(const QUrl &url) = 0;
     // Ends the program: the event loop stops and every window goes.
     virtual void quit() = 0;
 };

@@ -107,7 +107,13 @@ struct FakeShell : platform::Shell
 {
     QList<QUrl> opened;
     int quits = 0;
-    void openUrl(const QUrl &url) override { opened.append(url); }
+    // Whether a program takes the URLs handed over.
+    bool opens = true;
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return opens;
+    }
     void quit() override { ++quits; }
 };
 

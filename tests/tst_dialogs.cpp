@@ -1,7 +1,11 @@
-// The Qt boxes behind the program's dialogs, answered from the keyboard.
+// The program's dialogs, answered from the keyboard: the Qt boxes behind
+// the platform's dialogs, the About box and the key prompt.
 #include "nextbox.h"
 #include "platform/qtservices.h"
+#include "ui/aboutbox.h"
+#include "ui/keyprompt.h"
 #include "widgetmain.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,10 +15,33 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The object names used more than once among a window's own controls,
+// actions and groups. Windows of their own (the About box inside the main
+// window) have names of their own; menus belong to their window, and names
+// Qt gives its inner parts ("qt_…") are Qt's.
+QStringList repeatedNames(const QObject *window, QSet<QString> &seen)
+{
+    QStringList repeated;
+    for (const QObject *child : window->children()) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (widget && widget->isWindow() && widget->windowType() != Qt::Popup)
+            continue;
+        const QString name = child->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !repeated.contains(name)) {
+            if (seen.contains(name))
+                repeated.append(name);
+            seen.insert(name);
+        }
+        repeated += repeatedNames(child, seen);
+    }
+    return repeated;
+}
 
 QStringList captions(const QList<QAbstractButton *> &buttons)
 {
@@ -32,12 +59,19 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { setUpWidgets(); }
     void message_data();
     void message();
     void offerAction_data();
     void offerAction();
     void choiceKeys_data();
     void choiceKeys();
+    void aboutKeys_data();
+    void aboutKeys();
+    void aboutLink_data();
+    void aboutLink();
+    void namesUniqueInEachWindow_data();
+    void namesUniqueInEachWindow();
     void savePath_data();
     void savePath();
 };
@@ -184,6 +218,134 @@ void TestDialogs::choiceKeys()
     QCOMPARE(text, "<b>А5</b>\nВторая строка");
     buttons.sort();
     QCOMPARE(shown, buttons);
+}
+
+// Escape closes the About box; Return does not press «Ок», which is not the
+// default button.
+void TestDialogs::aboutKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("escape-closes") << int(Qt::Key_Escape) << true;
+    QTest::newRow("return-does-not-press-ok") << int(Qt::Key_Return) << false;
+    QTest::newRow("enter-does-not-press-ok") << int(Qt::Key_Enter) << false;
+}
+
+void TestDialogs::aboutKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+
+    WindowFixture f;
+    f.action("ab1")->trigger();
+    auto *box = f.window.findChild<QDialog *>("Form2");
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QCOMPARE(box->focusWidget(), box->findChild<QPushButton *>("Command1"));
+    QTest::keyClick(box->focusWidget(), Qt::Key(key));
+    if (closes)
+        QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
+    else
+        QVERIFY(box->isVisible());
+    QVERIFY(f.shell.opened.isEmpty());
+}
+
+// The mail link, by mouse or from the keyboard, with and without a mail
+// program: the box closes once the mail opens; where none opens, it stays and
+// shows the address to copy.
+void TestDialogs::aboutLink_data()
+{
+    QTest::addColumn<int>("key"); // after Tab; none is a click
+    QTest::addColumn<bool>("opens");
+
+    for (const bool opens : { true, false }) {
+        const char *mail = opens ? "mail-opens" : "no-mail-program";
+        QTest::addRow("click-%s", mail) << 0 << opens;
+        QTest::addRow("tab-return-%s", mail) << int(Qt::Key_Return) << opens;
+        QTest::addRow("tab-space-%s", mail) << int(Qt::Key_Space) << opens;
+        QTest::addRow("tab-keypad-enter-%s", mail) << int(Qt::Key_Enter) << opens;
+    }
+}
+
+void TestDialogs::aboutLink()
+{
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+
+    WindowFixture f;
+    f.shell.opens = opens;
+    f.action("ab1")->trigger();
+    auto *box = f.window.findChild<QDialog *>("Form2");
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    auto *link = box->findChild<QLabel *>("Label3");
+    if (key == 0) {
+        QTest::mouseClick(link, Qt::LeftButton);
+    } else {
+        QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(box->focusWidget(), link);
+        QTest::keyClick(link, Qt::Key(key));
+    }
+    QCOMPARE(f.shell.opened, QList<QUrl>{ ui::feedbackUrl() });
+
+    if (opens) {
+        QTRY_VERIFY(f.window.findChildren<QWidget *>("Form2").isEmpty());
+        return;
+    }
+    auto *address = box->findChild<QMessageBox *>("addressBox");
+    QVERIFY(address);
+    QVERIFY(address->isVisible());
+    QVERIFY(box->isVisible());
+    QCOMPARE(address->windowTitle(), "Отзыв о программе");
+    QCOMPARE(address->text(),
+        "Не удалось открыть почтовую программу. Напишите нам на этот адрес, его можно выделить и "
+        "скопировать:\n\nqv@example.org");
+    QCOMPARE(address->textFormat(), Qt::PlainText);
+    QCOMPARE(
+        address->textInteractionFlags() & Qt::TextSelectableByMouse, Qt::TextSelectableByMouse);
+    // Only the About box waits for it; the main window stays usable.
+    QCOMPARE(address->windowModality(), Qt::WindowModal);
+    QCOMPARE(captions(address->buttons()), QStringList{ "ОК" });
+
+    QTest::keyClick(address, Qt::Key_Return);
+    QTRY_VERIFY(!box->findChild<QMessageBox *>("addressBox"));
+    QVERIFY(box->isVisible());
+}
+
+void TestDialogs::namesUniqueInEachWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("deepName"); // proves the walk reaches the innermost controls
+
+    QTest::newRow("main-window") << "main"
+                                 << "Label66";
+    QTest::newRow("about-box") << "about"
+                               << "Label3";
+    QTest::newRow("key-prompt") << "prompt"
+                                << "cancelButton";
+}
+
+void TestDialogs::namesUniqueInEachWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, deepName);
+
+    WindowFixture f;
+    QVERIFY(f.pagesBuilt);
+    ui::KeyPromptDialog prompt("Назначение кнопки", "Введите желаемую кнопку.");
+    f.action("ab1")->trigger();
+    const QObject *walked = &f.window;
+    if (window == "about")
+        walked = f.window.findChild<QDialog *>("Form2");
+    else if (window == "prompt")
+        walked = &prompt;
+    QVERIFY(walked);
+
+    QSet<QString> seen;
+    const QStringList repeated = repeatedNames(walked, seen);
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(", ")));
+    QVERIFY2(seen.contains(deepName), qPrintable(QStringList(seen.values()).join(", ")));
 }
 
 // The save dialog opens in the folder with the name filled in and speaks

@@ -1,7 +1,9 @@
-// The two exports: the clipboard, and the instruction file beside the program.
+// The exports: the clipboard, and the instruction file beside the program;
+// the game only where all exports stop alike (tst_gameexport has the rest).
 #include "export/exports.h"
 #include "export/windows1251.h"
 #include "fakes.h"
+#include "gamefakes.h"
 #include "model/purchase.h"
 
 #include <QDir>
@@ -32,11 +34,32 @@ QByteArray fixture(const char *name)
     return readFile(QStringLiteral(QUORVANE_TESTS_DIR "/data/%1").arg(QLatin1String(name)));
 }
 
+enum class Export { Clipboard, File, Game };
+
+void runExport(Export which, model::Purchase &purchase, FakeDialogs &dialogs,
+    platform::Clipboard &clipboard, platform::TextFiles &files, FakeGame &game)
+{
+    exporting::Exports exports({ dialogs, clipboard, files, dialogs, game.locator, game.files,
+        game.settings, game.prompts });
+    switch (which) {
+    case Export::Clipboard:
+        exports.copyBind(purchase);
+        break;
+    case Export::File:
+        exports.saveFile(purchase);
+        break;
+    case Export::Game:
+        exports.writeToGame(purchase);
+        break;
+    }
+}
+
 // The export commands with only the services a test gives them.
 void copyBind(model::Purchase &purchase, FakeDialogs &dialogs, FakeClipboard &clipboard)
 {
     FilesIn unused(QStringLiteral("/nonexistent"));
-    exporting::Exports({ dialogs, clipboard, unused, dialogs }).copyBind(purchase);
+    FakeGame game;
+    runExport(Export::Clipboard, purchase, dialogs, clipboard, unused, game);
 }
 
 // A purchase of one item, with the key F5.
@@ -51,7 +74,8 @@ model::Purchase keyedPurchase(QStringView item)
 void saveFile(model::Purchase &purchase, FakeDialogs &dialogs, platform::TextFiles &files)
 {
     FakeClipboard unused;
-    exporting::Exports({ dialogs, unused, files, dialogs }).saveFile(purchase);
+    FakeGame game;
+    runExport(Export::File, purchase, dialogs, unused, files, game);
 }
 
 } // namespace
@@ -141,8 +165,8 @@ void TestExports::clipboardWithoutKey()
 }
 
 // Nothing to export: nothing picked, or the prompt for the missing key
-// cancelled. The clipboard, the file and the key stay as they were, and no
-// box reports a success.
+// cancelled. The clipboard, the file, the game and the key stay as they
+// were, and no box reports a success.
 void TestExports::exportStops_data()
 {
     QTest::addColumn<bool>("picked");
@@ -179,17 +203,15 @@ void TestExports::exportStops()
     }
     FilesIn files(dir.path());
     FakeClipboard clipboard;
-    for (const bool toFile : { false, true }) {
+    FakeGame game;
+    for (const Export which : { Export::Clipboard, Export::File, Export::Game }) {
         model::Purchase purchase;
         purchase.setKey(key);
         if (picked)
             purchase.setCheck(u"hegrenade", model::CheckState::Ticked);
         FakeDialogs dialogs;
         dialogs.answers = answers;
-        if (toFile)
-            saveFile(purchase, dialogs, files);
-        else
-            copyBind(purchase, dialogs, clipboard);
+        runExport(which, purchase, dialogs, clipboard, files, game);
 
         QCOMPARE(dialogs.titles(), titles);
         QCOMPARE(purchase.selection().key, key);
@@ -201,6 +223,7 @@ void TestExports::exportStops()
     }
     QVERIFY(clipboard.operations.isEmpty());
     QCOMPARE(readFile(path), earlier);
+    QCOMPARE(game.locator.searches, 0);
 }
 
 void TestExports::fileBytesMatchGolden()

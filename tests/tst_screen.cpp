@@ -4,7 +4,7 @@
 #include "widgetmain.h"
 #include "windowfixture.h"
 
-#include "ui/controls.h"
+#include "ui/pictures.h"
 
 #include <QCursor>
 #include <QIcon>

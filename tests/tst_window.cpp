@@ -146,7 +146,8 @@ void TestWindow::menusAndCaption()
     QCOMPARE(f.find<QMenu>("file")->title(), "Файл");
     QCOMPARE(f.find<QMenu>("ab")->title(), "?");
     const QList<QPair<QString, QString>> items = { { "create", "Создать  bind " },
-        { "save", "Сохранить в  txt" }, { "exit", "Выход" }, { "ab1", "О программе" } };
+        { "save", "Сохранить в  txt" }, { "game", "Записать в игру" },
+        { "gamebinds", "Бинды в игре…" }, { "exit", "Выход" }, { "ab1", "О программе" } };
     for (const auto &[name, text] : items) {
         QAction *item = f.action(name);
         QVERIFY2(item, qPrintable(name));
@@ -155,8 +156,10 @@ void TestWindow::menusAndCaption()
     }
     QVERIFY(f.action("gb")->isSeparator());
     const QList<QAction *> fileItems = f.find<QMenu>("file")->actions();
-    QCOMPARE(fileItems.size(), 4);
-    QCOMPARE(fileItems.at(2), f.action("gb"));
+    QStringList order;
+    for (const QAction *item : fileItems)
+        order.append(item->objectName());
+    QCOMPARE(order, QStringList({ "create", "save", "game", "gamebinds", "gb", "exit" }));
 }
 
 // Pixel boxes worked out by hand from the twips of the layout, 15 to a pixel.
@@ -614,7 +617,8 @@ void TestWindow::bothTeamsRemembered()
     WindowFixture remembered;
     remembered.settings.values.insert("bothTeams", true);
     ui::MainWindow again{ { remembered.dialogs, remembered.clipboard, remembered.files,
-        remembered.shell, remembered.dialogs, remembered.settings } };
+        remembered.shell, remembered.dialogs, remembered.settings, remembered.gameLocator,
+        remembered.gameFiles, remembered.gamePrompts } };
     QVERIFY(again.findChild<QCheckBox *>("BothTeams")->isChecked());
     QVERIFY(again.purchase().selection().bothTeams);
 }

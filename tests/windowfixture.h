@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fakes.h"
+#include "gamefakes.h"
 #include "ui/mainwindow.h"
 #include "ui/program.h"
 
@@ -26,7 +27,11 @@ struct WindowFixture
     FilesIn files{ programDir.path() };
     FakeShell shell;
     FakeSettings settings;
-    ui::MainWindow window{ { dialogs, clipboard, files, shell, dialogs, settings } };
+    FakeLocator gameLocator;
+    FakeGameFiles gameFiles;
+    FakeGamePrompts gamePrompts;
+    ui::MainWindow window{ { dialogs, clipboard, files, shell, dialogs, settings, gameLocator,
+        gameFiles, gamePrompts } };
 
     // The window builds its pages once its first frame is painted.
     WindowFixture()

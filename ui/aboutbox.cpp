@@ -1,6 +1,6 @@
 #include "aboutbox.h"
 
-#include "controls.h"
+#include "builders.h"
 #include "platform/services.h"
 
 #include <QCursor>
@@ -8,10 +8,15 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrlQuery>
 #include <QtEndian>
 
@@ -51,17 +56,56 @@ QCursor linkCursor()
     return QCursor(QPixmap::fromImage(image), hotX, hotY);
 }
 
+// The address as a link: a click, or Return or Space once Tab has brought
+// the keyboard focus to it, opens it. The focus shows as a dotted frame
+// around the address, and only when the keyboard moved it.
 class LinkLabel : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    explicit LinkLabel(QWidget *parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
     std::function<void()> clicked;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-            && clicked)
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            activate();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat())
+                activate();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        if (!(focus.state & QStyle::State_HasFocus)
+            || !(focus.state & QStyle::State_KeyboardFocusChange))
+            return;
+        const QRect text =
+            style()->itemTextRect(fontMetrics(), contentsRect(), alignment(), true, this->text());
+        focus.rect = text.adjusted(-1, 0, 1, 0) & rect();
+        focus.backgroundColor = palette().color(backgroundRole());
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+
+private:
+    void activate()
+    {
+        if (clicked)
             clicked();
     }
 };
@@ -85,7 +129,7 @@ QUrl feedbackUrl()
 }
 
 AboutBox::AboutBox(platform::Shell &shell, QWidget *owner)
-    : QWidget(owner,
+    : QDialog(owner,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_shell(shell)
 {
@@ -118,6 +162,9 @@ AboutBox::AboutBox(platform::Shell &shell, QWidget *owner)
     ok->setAutoDefault(false);
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // The button has the focus first, as the only control had before the
+    // link took the keyboard; Tab moves it to the link and back.
+    ok->setFocus();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -125,8 +172,26 @@ AboutBox::AboutBox(platform::Shell &shell, QWidget *owner)
 
 void AboutBox::openFeedbackMail()
 {
-    m_shell.openUrl(feedbackUrl());
-    close();
+    if (m_shell.openUrl(feedbackUrl()))
+        close();
+    else
+        showAddressToCopy();
+}
+
+void AboutBox::showAddressToCopy()
+{
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Отзыв о программе"),
+        QStringLiteral("Не удалось открыть почтовую программу. Напишите нам на этот адрес, "
+                       "его можно выделить и скопировать:\n\n%1")
+            .arg(feedbackAddress()),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("addressBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    // Modal to the About box only: the main window stays usable.
+    box->open();
 }
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QDialog>
 #include <QUrl>
-#include <QWidget>
 
 namespace platform {
 class Shell;
@@ -18,7 +18,9 @@ QUrl feedbackUrl();
 
 // The About box: the program's name, a credit line and the feedback link.
 // It does not block the main window; the main window keeps at most one.
-class AboutBox : public QWidget
+// Escape closes it; the link takes the keyboard focus with Tab and opens
+// with Return or Space.
+class AboutBox : public QDialog
 {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ public:
 
 private:
     void openFeedbackMail();
+    // Where no mail program opens, the player can still write: the address
+    // is shown in a box of its own, ready to be selected and copied.
+    void showAddressToCopy();
 
     platform::Shell &m_shell;
 };

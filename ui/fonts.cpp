@@ -53,8 +53,12 @@ const Substitute &substituteFor(QStringView face)
 void loadFonts()
 {
     for (const char *file : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", ":/fonts/PTF55F.ttf",
-             ":/fonts/ComicRelief-Bold.ttf" })
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+             ":/fonts/ComicRelief-Bold.ttf" }) {
+        // The desktop's fonts stand in for a missing one: the program runs,
+        // but its captions may no longer fit their boxes.
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+            qWarning("Cannot load the font %s", file);
+    }
 
     QApplication::setFont(makeFont({ kSansSerif, kDefaultPoints }));
 }

@@ -1,11 +1,13 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
-#include "controls.h"
+#include "builders.h"
+#include "classicstyle.h"
 #include "export/buykey.h"
 #include "export/exports.h"
 #include "model/price.h"
 #include "model/readybuys.h"
+#include "pictures.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "prices.h"
@@ -58,7 +60,8 @@ protected:
 
 MainWindow::MainWindow(const Services &services)
     : m_services(services)
-    , m_exports({ services.dialogs, services.clipboard, services.files, services.keyPrompt })
+    , m_exports({ services.dialogs, services.clipboard, services.files, services.keyPrompt,
+          services.gameLocator, services.gameFiles, services.settings, services.gamePrompts })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvane"));
@@ -115,6 +118,12 @@ void MainWindow::createMenus()
     QAction *save = file->addAction(QStringLiteral("Сохранить в  txt"));
     save->setObjectName(QStringLiteral("save"));
     connect(save, &QAction::triggered, this, &MainWindow::saveBindToFile);
+    QAction *game = file->addAction(QStringLiteral("Записать в игру"));
+    game->setObjectName(QStringLiteral("game"));
+    connect(game, &QAction::triggered, this, &MainWindow::writeBindToGame);
+    QAction *gameBinds = file->addAction(QStringLiteral("Бинды в игре…"));
+    gameBinds->setObjectName(QStringLiteral("gamebinds"));
+    connect(gameBinds, &QAction::triggered, this, &MainWindow::manageGameBinds);
     file->addSeparator()->setObjectName(QStringLiteral("gb"));
     QAction *exit = file->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("exit"));
@@ -369,6 +378,17 @@ void MainWindow::saveBindToFile()
 {
     m_exports.saveFile(m_purchase);
     refresh();
+}
+
+void MainWindow::writeBindToGame()
+{
+    m_exports.writeToGame(m_purchase);
+    refresh();
+}
+
+void MainWindow::manageGameBinds()
+{
+    m_exports.manageGameBinds();
 }
 
 void MainWindow::showAbout()

@@ -24,6 +24,8 @@ class QScrollBar;
 namespace platform {
 class Clipboard;
 class Dialogs;
+class GameFiles;
+class GameLocator;
 class Settings;
 class Shell;
 class TextFiles;
@@ -42,6 +44,9 @@ struct Services
     platform::Shell &shell;
     exporting::KeyPrompt &keyPrompt;
     platform::Settings &settings;
+    platform::GameLocator &gameLocator;
+    platform::GameFiles &gameFiles;
+    exporting::GamePrompts &gamePrompts;
 };
 
 class MainWindow : public QMainWindow
@@ -60,6 +65,8 @@ public:
     void promptBuyKey();
     void copyBindToClipboard();
     void saveBindToFile();
+    void writeBindToGame();
+    void manageGameBinds();
     void showAbout();
     // The menu «Закупки»: the ready-made buy at this place of the table.
     void chooseReadyBuy(int index);

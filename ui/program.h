@@ -1,9 +1,12 @@
 #pragma once
 
+#include "gamedialogs.h"
 #include "keyprompt.h"
 #include "mainwindow.h"
+#include "platform/gamefiles.h"
 #include "platform/qtservices.h"
 #include "platform/qtsettings.h"
+#include "platform/steam.h"
 
 namespace ui {
 
@@ -23,6 +26,7 @@ public:
     {
         m_dialogs.setParentWindow(&m_window);
         m_keyPrompt.setParentWindow(&m_window);
+        m_gamePrompts.setParentWindow(&m_window);
     }
 
     MainWindow &window() { return m_window; }
@@ -34,7 +38,11 @@ private:
     platform::QtShell m_shell;
     QtKeyPrompt m_keyPrompt;
     platform::QtSettings m_settings;
-    MainWindow m_window{ { m_dialogs, m_clipboard, m_files, m_shell, m_keyPrompt, m_settings } };
+    platform::SteamGameLocator m_gameLocator;
+    platform::QtGameFiles m_gameFiles;
+    QtGamePrompts m_gamePrompts;
+    MainWindow m_window{ { m_dialogs, m_clipboard, m_files, m_shell, m_keyPrompt, m_settings,
+        m_gameLocator, m_gameFiles, m_gamePrompts } };
 };
 
 } // namespace ui

@@ -1,8 +1,10 @@
 #include "sectionpage.h"
 
-#include "controls.h"
+#include "builders.h"
 #include "model/purchase.h"
+#include "pictures.h"
 #include "prices.h"
+#include "selector.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
