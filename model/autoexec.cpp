@@ -315,7 +315,7 @@ QString describePurchase(QStringView commands)
         if (parts.size() == 2 && parts.first().compare(u"buy", Qt::CaseInsensitive) == 0) {
             const QString id = parts.last().toLower();
             if (const Item *item = findItem(id))
-                word = item->name.toString();
+                word = item->words.toString();
             else if (id == u"primammo")
                 word = QStringLiteral("патроны к основному оружию");
             else if (id == u"secammo")

@@ -81,7 +81,7 @@ bool bindsKeyOutsideBlock(const QByteArray &file, QStringView key);
 // The bind line as the block holds it, without its line end.
 QByteArray bindLine(const GameBind &bind);
 
-// What the commands buy, in words: "CV-47, Kevlar Vest and Helmet". A
+// What the commands buy, in words: "CV-47 (AK-47), бронежилет и шлем". A
 // command that buys no item of the guide is shown as written.
 QString describePurchase(QStringView commands);
 

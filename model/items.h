@@ -52,6 +52,9 @@ struct Item
     // its buy menu, or of the same price class (docs/game-data.md). Empty
     // for items both teams buy, and for the defuse kit, which has none.
     QStringView counterpart;
+    // How the guide names the item in a sentence: a gun by its page name and,
+    // where players know it by another, that one too; the rest in Russian.
+    QStringView words;
 };
 
 // Top to bottom on each page, pages in section order. The names and
@@ -61,37 +64,37 @@ struct Item
 // game's (docs/game-data.md).
 // clang-format off
 inline constexpr auto kItems = std::to_array<Item>({
-    {u"usp",         Section::Pistols,   u"KM .45 Tactical",          Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - UPS Tactical",     500,  Team::Both,                   12,  u""},
-    {u"glock",       Section::Pistols,   u"9x19mm Sidearm",           Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - Glock 9x19mm",     400,  Team::Both,                   20,  u""},
-    {u"deagle",      Section::Pistols,   u"Night Hawk .50C",          Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - Desert Eagle",     650,  Team::Both,                   7,   u""},
-    {u"p228",        Section::Pistols,   u"228 Compact",              Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - p228 Compact",     600,  Team::Both,                   13,  u""},
-    {u"elite",       Section::Pistols,   u".40 Dual Elites",          Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - Dual Elites",      800,  Team::Terrorists,             30,  u"fiveseven"},
-    {u"fiveseven",   Section::Pistols,   u"ES Five//Seven",           Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - ES Five/Seven",    750,  Team::CounterTerrorists,      20,  u"elite"},
-    {u"m3",          Section::Weapons,   u"Leone 12 Gauge Super",     Choice::OneOfGroup, SummaryLine::Primary,      u"2 - M3 Super90",       1700, Team::Both,                   8,   u""},
-    {u"xm1014",      Section::Weapons,   u"Leone YG1265 Auto Shotgun", Choice::OneOfGroup, SummaryLine::Primary,      u"2 - XM 1014",          3000, Team::Both,                   7,   u""},
-    {u"mp5navy",     Section::Weapons,   u"KM Sub-Machine Gun",       Choice::OneOfGroup, SummaryLine::Primary,      u"2 - MP5-Navy",         1500, Team::Both,                   30,  u""},
-    {u"tmp",         Section::Weapons,   u"Schmidt Machine Pistol",   Choice::OneOfGroup, SummaryLine::Primary,      u"2 - TMP",              1250, Team::CounterTerrorists,      30,  u"mac10"},
-    {u"p90",         Section::Weapons,   u"ES C90",                   Choice::OneOfGroup, SummaryLine::Primary,      u"2 - P90",              2350, Team::Both,                   50,  u""},
-    {u"mac10",       Section::Weapons,   u"Ingram MAC-10",            Choice::OneOfGroup, SummaryLine::Primary,      u"2 - MAC-10",           1400, Team::Terrorists,             30,  u"tmp"},
-    {u"ump45",       Section::Weapons,   u"KM UMP45",                 Choice::OneOfGroup, SummaryLine::Primary,      u"2 - UMP-45",           1700, Team::Both,                   25,  u""},
-    {u"galil",       Section::Weapons,   u"IDF Defender",             Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Galil",            2000, Team::Terrorists,             35,  u"famas"},
-    {u"ak47",        Section::Weapons,   u"CV-47",                    Choice::OneOfGroup, SummaryLine::Primary,      u"2 - AK-47",            2500, Team::Terrorists,             30,  u"m4a1"},
-    {u"famas",       Section::Weapons,   u"Clarion 5.56",             Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Famas",            2250, Team::CounterTerrorists,      25,  u"galil"},
-    {u"sg552",       Section::Weapons,   u"Krieg 552",                Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Sig 552",          3500, Team::Terrorists,             30,  u"aug"},
-    {u"m4a1",        Section::Weapons,   u"Maverick M4A1 Carbine",    Choice::OneOfGroup, SummaryLine::Primary,      u"2 - M4A1",             3100, Team::CounterTerrorists,      30,  u"ak47"},
-    {u"aug",         Section::Weapons,   u"Bullpup",                  Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Steyr Aug",        3500, Team::CounterTerrorists,      30,  u"sg552"},
-    {u"scout",       Section::Weapons,   u"Schmidt Scout",            Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Steyr Scout",      2750, Team::Both,                   10,  u""},
-    {u"awp",         Section::Weapons,   u"Magnum Sniper Rifle",      Choice::OneOfGroup, SummaryLine::Primary,      u"2 - AWP",              4750, Team::Both,                   10,  u""},
-    {u"g3sg1",       Section::Weapons,   u"D3/AU1",                   Choice::OneOfGroup, SummaryLine::Primary,      u"2 - G3/SG-1",          5000, Team::Terrorists,             20,  u"sg550"},
-    {u"sg550",       Section::Weapons,   u"Krieg 550 Commando",       Choice::OneOfGroup, SummaryLine::Primary,      u"2 - SG-550",           4200, Team::CounterTerrorists,      30,  u"g3sg1"},
-    {u"m249",        Section::Weapons,   u"M249",                     Choice::OneOfGroup, SummaryLine::Primary,      u"2 - M249",             5750, Team::Both,                   100, u""},
-    {u"flashbang",   Section::Grenades,  u"Flashbang",                Choice::Ticked,     SummaryLine::Flashbang,    u"-flashbang 1шт",       200,  Team::Both,                   {},  u""},
-    {u"hegrenade",   Section::Grenades,  u"HE Grenade",               Choice::Ticked,     SummaryLine::HeGrenade,    u"-hegrenade",           300,  Team::Both,                   {},  u""},
-    {u"smokegrenade", Section::Grenades, u"Smoke Grenade",            Choice::Ticked,     SummaryLine::SmokeGrenade, u"-smokegrenade",        300,  Team::Both,                   {},  u""},
-    {u"vest",        Section::Armor,     u"Kevlar Vest",              Choice::OneOfGroup, SummaryLine::Armor,        u"4 - Kevlar Vest",      650,  Team::Both,                   {},  u""},
-    {u"vesthelm",    Section::Armor,     u"Kevlar Vest and Helmet",   Choice::OneOfGroup, SummaryLine::Armor,        u"4 - Kevlar and Helmet",1000, Team::Both,                   {},  u""},
-    {u"nvgs",        Section::Equipment, u"NightVision",              Choice::Ticked,     SummaryLine::NightVision,  u"5 - NightVision",      1250, Team::Both,                   {},  u""},
-    {u"defuser",     Section::Equipment, u"Defuse Kit",               Choice::Ticked,     SummaryLine::DefuseKit,    u"6 - Defuse Kit",       200,  Team::CounterTerrorists,      {},  u""},
+    {u"usp",         Section::Pistols,   u"KM .45 Tactical",          Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - UPS Tactical",     500,  Team::Both,                   12,  u"",         u"KM .45 Tactical (USP)"},
+    {u"glock",       Section::Pistols,   u"9x19mm Sidearm",           Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - Glock 9x19mm",     400,  Team::Both,                   20,  u"",         u"9x19mm Sidearm (Glock)"},
+    {u"deagle",      Section::Pistols,   u"Night Hawk .50C",          Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - Desert Eagle",     650,  Team::Both,                   7,   u"",         u"Night Hawk .50C (Desert Eagle)"},
+    {u"p228",        Section::Pistols,   u"228 Compact",              Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - p228 Compact",     600,  Team::Both,                   13,  u"",         u"228 Compact (P228)"},
+    {u"elite",       Section::Pistols,   u".40 Dual Elites",          Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - Dual Elites",      800,  Team::Terrorists,             30,  u"fiveseven",u".40 Dual Elites"},
+    {u"fiveseven",   Section::Pistols,   u"ES Five//Seven",           Choice::OneOfGroup, SummaryLine::Pistol,       u"1 - ES Five/Seven",    750,  Team::CounterTerrorists,      20,  u"elite",    u"ES Five-seveN"},
+    {u"m3",          Section::Weapons,   u"Leone 12 Gauge Super",     Choice::OneOfGroup, SummaryLine::Primary,      u"2 - M3 Super90",       1700, Team::Both,                   8,   u"",         u"Leone 12 Gauge Super (M3)"},
+    {u"xm1014",      Section::Weapons,   u"Leone YG1265 Auto Shotgun", Choice::OneOfGroup, SummaryLine::Primary,      u"2 - XM 1014",          3000, Team::Both,                   7,   u"",         u"Leone YG1265 (XM1014)"},
+    {u"mp5navy",     Section::Weapons,   u"KM Sub-Machine Gun",       Choice::OneOfGroup, SummaryLine::Primary,      u"2 - MP5-Navy",         1500, Team::Both,                   30,  u"",         u"KM Sub-Machine Gun (MP5)"},
+    {u"tmp",         Section::Weapons,   u"Schmidt Machine Pistol",   Choice::OneOfGroup, SummaryLine::Primary,      u"2 - TMP",              1250, Team::CounterTerrorists,      30,  u"mac10",    u"Schmidt Machine Pistol (TMP)"},
+    {u"p90",         Section::Weapons,   u"ES C90",                   Choice::OneOfGroup, SummaryLine::Primary,      u"2 - P90",              2350, Team::Both,                   50,  u"",         u"ES C90 (P90)"},
+    {u"mac10",       Section::Weapons,   u"Ingram MAC-10",            Choice::OneOfGroup, SummaryLine::Primary,      u"2 - MAC-10",           1400, Team::Terrorists,             30,  u"tmp",      u"Ingram MAC-10"},
+    {u"ump45",       Section::Weapons,   u"KM UMP45",                 Choice::OneOfGroup, SummaryLine::Primary,      u"2 - UMP-45",           1700, Team::Both,                   25,  u"",         u"KM UMP45"},
+    {u"galil",       Section::Weapons,   u"IDF Defender",             Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Galil",            2000, Team::Terrorists,             35,  u"famas",    u"IDF Defender (Galil)"},
+    {u"ak47",        Section::Weapons,   u"CV-47",                    Choice::OneOfGroup, SummaryLine::Primary,      u"2 - AK-47",            2500, Team::Terrorists,             30,  u"m4a1",     u"CV-47 (AK-47)"},
+    {u"famas",       Section::Weapons,   u"Clarion 5.56",             Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Famas",            2250, Team::CounterTerrorists,      25,  u"galil",    u"Clarion 5.56 (FAMAS)"},
+    {u"sg552",       Section::Weapons,   u"Krieg 552",                Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Sig 552",          3500, Team::Terrorists,             30,  u"aug",      u"Krieg 552 (SG 552)"},
+    {u"m4a1",        Section::Weapons,   u"Maverick M4A1 Carbine",    Choice::OneOfGroup, SummaryLine::Primary,      u"2 - M4A1",             3100, Team::CounterTerrorists,      30,  u"ak47",     u"Maverick M4A1 Carbine"},
+    {u"aug",         Section::Weapons,   u"Bullpup",                  Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Steyr Aug",        3500, Team::CounterTerrorists,      30,  u"sg552",    u"Bullpup (AUG)"},
+    {u"scout",       Section::Weapons,   u"Schmidt Scout",            Choice::OneOfGroup, SummaryLine::Primary,      u"2 - Steyr Scout",      2750, Team::Both,                   10,  u"",         u"Schmidt Scout"},
+    {u"awp",         Section::Weapons,   u"Magnum Sniper Rifle",      Choice::OneOfGroup, SummaryLine::Primary,      u"2 - AWP",              4750, Team::Both,                   10,  u"",         u"Magnum Sniper Rifle (AWP)"},
+    {u"g3sg1",       Section::Weapons,   u"D3/AU1",                   Choice::OneOfGroup, SummaryLine::Primary,      u"2 - G3/SG-1",          5000, Team::Terrorists,             20,  u"sg550",    u"D3/AU1 (G3SG1)"},
+    {u"sg550",       Section::Weapons,   u"Krieg 550 Commando",       Choice::OneOfGroup, SummaryLine::Primary,      u"2 - SG-550",           4200, Team::CounterTerrorists,      30,  u"g3sg1",    u"Krieg 550 Commando (SG 550)"},
+    {u"m249",        Section::Weapons,   u"M249",                     Choice::OneOfGroup, SummaryLine::Primary,      u"2 - M249",             5750, Team::Both,                   100, u"",         u"M249"},
+    {u"flashbang",   Section::Grenades,  u"Flashbang",                Choice::Ticked,     SummaryLine::Flashbang,    u"-flashbang 1шт",       200,  Team::Both,                   {},  u"",         u"световая граната"},
+    {u"hegrenade",   Section::Grenades,  u"HE Grenade",               Choice::Ticked,     SummaryLine::HeGrenade,    u"-hegrenade",           300,  Team::Both,                   {},  u"",         u"осколочная граната"},
+    {u"smokegrenade", Section::Grenades, u"Smoke Grenade",            Choice::Ticked,     SummaryLine::SmokeGrenade, u"-smokegrenade",        300,  Team::Both,                   {},  u"",         u"дымовая граната"},
+    {u"vest",        Section::Armor,     u"Kevlar Vest",              Choice::OneOfGroup, SummaryLine::Armor,        u"4 - Kevlar Vest",      650,  Team::Both,                   {},  u"",         u"бронежилет"},
+    {u"vesthelm",    Section::Armor,     u"Kevlar Vest and Helmet",   Choice::OneOfGroup, SummaryLine::Armor,        u"4 - Kevlar and Helmet",1000, Team::Both,                   {},  u"",         u"бронежилет и шлем"},
+    {u"nvgs",        Section::Equipment, u"NightVision",              Choice::Ticked,     SummaryLine::NightVision,  u"5 - NightVision",      1250, Team::Both,                   {},  u"",         u"прибор ночного видения"},
+    {u"defuser",     Section::Equipment, u"Defuse Kit",               Choice::Ticked,     SummaryLine::DefuseKit,    u"6 - Defuse Kit",       200,  Team::CounterTerrorists,      {},  u"",         u"набор сапёра"},
 });
 // clang-format on
 static_assert(kItems.size() == 31);

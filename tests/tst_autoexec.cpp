@@ -267,17 +267,17 @@ void TestAutoexec::words_data()
     QTest::addColumn<QString>("words");
 
     QTest::newRow("items") << "buy ak47;buy vesthelm;"
-                           << "CV-47, Kevlar Vest and Helmet";
+                           << "CV-47 (AK-47), бронежилет и шлем";
     QTest::newRow("ammunition") << "buy m4a1;buy primammo;buy secammo;"
                                 << "Maverick M4A1 Carbine, патроны к основному оружию, "
                                    "патроны к пистолету";
     QTest::newRow("two-flashbangs") << "buy flashbang;buy flashbang;buy hegrenade;"
-                                    << "Flashbang ×2, HE Grenade";
+                                    << "световая граната ×2, осколочная граната";
     QTest::newRow("case-and-spaces") << " BUY AWP ; buy  deagle;"
-                                     << "Magnum Sniper Rifle, "
-                                        "Night Hawk .50C";
+                                     << "Magnum Sniper Rifle (AWP), "
+                                        "Night Hawk .50C (Desert Eagle)";
     QTest::newRow("unknown-as-written") << "buy ak47;say gl hf;buy laser;"
-                                        << "CV-47, say gl hf, buy laser";
+                                        << "CV-47 (AK-47), say gl hf, buy laser";
     QTest::newRow("nothing") << ""
                              << "";
 }

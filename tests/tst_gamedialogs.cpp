@@ -198,7 +198,7 @@ void TestGameDialogs::gameBindsThroughMenu()
     f.gameFiles.files.insert(
         "/g1/cfg/autoexec.cfg", bindBlock("\n", { R"(bind "F5" "buy vest;")" }));
     f.action("gamebinds")->trigger();
-    QCOMPARE(f.gamePrompts.listsShown, QList<QStringList>({ { "F5 — Kevlar Vest" } }));
+    QCOMPARE(f.gamePrompts.listsShown, QList<QStringList>({ { "F5 — бронежилет" } }));
 }
 
 QUORVANE_WIDGET_TEST_MAIN(TestGameDialogs)

@@ -333,7 +333,7 @@ void TestGameExport::listAndRemove()
     QCOMPARE(rig.prompts.listPaths, QStringList{ kConfig });
     QCOMPARE(rig.prompts.listsShown,
         QList<QStringList>({
-            { "F8 — CV-47, Kevlar Vest and Helmet",
+            { "F8 — CV-47 (AK-47), бронежилет и шлем",
                 "KP_END — Maverick M4A1 Carbine, патроны к основному оружию", "F6 — say gl hf" },
             { "KP_END — Maverick M4A1 Carbine, патроны к основному оружию", "F6 — say gl hf" },
             { "KP_END — Maverick M4A1 Carbine, патроны к основному оружию" },
@@ -359,7 +359,7 @@ void TestGameExport::removeFails()
     rig.prompts.removals = { 0 };
     rig.game.manageBinds();
 
-    QCOMPARE(rig.prompts.listsShown, QList<QStringList>(2, { "F8 — CV-47" }));
+    QCOMPARE(rig.prompts.listsShown, QList<QStringList>(2, { "F8 — CV-47 (AK-47)" }));
     QCOMPARE(rig.files.files.value(kConfig), before);
     QCOMPARE(rig.dialogs.titles(), QStringList{ "Ошибка" });
     QVERIFY(rig.lastText().contains("Диск доступен только для чтения."));
@@ -459,9 +459,9 @@ void TestGameExport::endToEnd()
         QStringList({ "Бинд записан в игру", "Бинд записан в игру", "Бинд записан в игру",
             "Бинд удалён" }));
     QCOMPARE(prompts.listsShown,
-        QList<QStringList>(
-            { { "f8 — Magnum Sniper Rifle, Flashbang ×2", "KP_END — Maverick M4A1 Carbine" },
-                { "f8 — Magnum Sniper Rifle, Flashbang ×2" } }));
+        QList<QStringList>({ { "f8 — Magnum Sniper Rifle (AWP), световая граната ×2",
+                                 "KP_END — Maverick M4A1 Carbine" },
+            { "f8 — Magnum Sniper Rifle (AWP), световая граната ×2" } }));
     QCOMPARE(files.read(config, 4096).bytes,
         mine + eol + bindBlock(eol, { "bind \"f8\" \"buy awp;buy flashbang;buy flashbang;\"" }));
     // The copy of the player's file, made once.

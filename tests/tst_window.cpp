@@ -595,7 +595,7 @@ void TestWindow::bothTeamsRemembered()
     QVERIFY(box->isHidden());
     f.window.showSection(Section::Weapons);
     QVERIFY(box->isVisible());
-    f.clickSelector("Option14"); // AK-47
+    QVERIFY(f.clickSelector("Option14")); // AK-47
     QCOMPARE(f.find<QLabel>("OtherTeam")->text(), QString());
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
@@ -652,20 +652,20 @@ void TestWindow::readyBuySetsEveryControl()
     QTest::mouseClick(f.find("Command6"), Qt::LeftButton);
     f.window.showSection(Section::Pistols);
     for (const char *name : { "Option5", "Check2" })
-        f.clickSelector(QString::fromLatin1(name));
+        QVERIFY(f.clickSelector(QString::fromLatin1(name)));
     f.window.showSection(Section::Equipment);
-    f.clickSelector("Check6");
+    QVERIFY(f.clickSelector("Check6"));
     f.window.showSection(Section::Weapons);
-    f.clickSelector("Option22");
+    QVERIFY(f.clickSelector("Option22"));
 
     f.action(action)->trigger();
     // The same buy made by hand in a fresh window, for the summary.
     WindowFixture byHand;
     byHand.window.buildPages();
     for (const QString &name : picked)
-        byHand.clickSelector(name);
+        QVERIFY(byHand.clickSelector(name));
     if (flashbangs == 2)
-        byHand.clickSelector("Option26");
+        QVERIFY(byHand.clickSelector("Option26"));
 
     for (auto *selector : f.window.findChildren<QAbstractButton *>()) {
         if (selector->objectName().startsWith("Option")
@@ -686,11 +686,11 @@ void TestWindow::readyBuySetsEveryControl()
     QVERIFY(f.find<QCheckBox>("BothTeams")->isChecked());
     QCOMPARE(f.settings.values.value("bothTeams"), QVariant(true));
     QVERIFY(f.find("SummaryTotal")->isVisible());
-    for (const QString &line : { "Label16", "Label15", "Label57", "Label69" }) {
+    for (const char *line : { "Label16", "Label15", "Label57", "Label69" }) {
         const QString shown = f.find<QLabel>(line)->text();
         const QString expected = byHand.find<QLabel>(line)->text();
         // Lines the buy emptied were written before: empty, not blank.
-        QVERIFY2(shown == expected || (shown.isEmpty() && expected == kBlank), qPrintable(line));
+        QVERIFY2(shown == expected || (shown.isEmpty() && expected == kBlank), line);
     }
 }
 
