@@ -18,7 +18,7 @@ bool refuseEmptyBind(const model::PurchaseSelection &selection, platform::Dialog
     if (!model::purchaseCommands(selection).isEmpty())
         return false;
     dialogs.showMessage(QStringLiteral("Нечего покупать"),
-        QStringLiteral("Отметь хотя бы один предмет, и бинд купит его."),
+        QStringLiteral("Отметьте хотя бы один предмет, и бинд купит его."),
         platform::MessageIcon::Information);
     return true;
 }

@@ -218,7 +218,7 @@ void TestExports::exportStops()
         if (!picked) {
             const FakeDialogs::Call &box = dialogs.calls.first();
             QCOMPARE(box.icon, platform::MessageIcon::Information);
-            QCOMPARE(box.text, "Отметь хотя бы один предмет, и бинд купит его.");
+            QCOMPARE(box.text, "Отметьте хотя бы один предмет, и бинд купит его.");
         }
     }
     QVERIFY(clipboard.operations.isEmpty());

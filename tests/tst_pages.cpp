@@ -319,27 +319,31 @@ void TestPages::ammunitionTooltip()
     for (const char *name : { "Check1", "Check2" }) {
         auto *box = f.find<QCheckBox>(name);
         QCOMPARE(box->text(), "Купить полный боекомплект");
-        QCOMPARE(
-            box->toolTip(), "Купить максимальное количество патронов на выбранный образец оружия");
+        // The box's own words, then what the game does with ammunition.
+        QCOMPARE(box->toolTip(),
+            "Купить максимальное количество патронов на выбранный образец оружия\n"
+            "Патроны в игре бесплатны: купленное оружие сразу выдаётся с полным магазином и "
+            "полным запасом.");
     }
 }
 
 // The price, the team and the magazine, on the picture and on the name:
-// for both teams, for one, for a pair of pistols, for an item without rounds.
+// for both teams, for one, for a pair of pistols, for the belt of the
+// machine gun, for an item without rounds.
 void TestPages::priceTooltips_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("tip");
     QTest::newRow("ak47") << "ak47"
-                          << "$2\u00A0500 · только для террористов · 30\u00A0патронов";
+                          << "$2500 · только для террористов · в магазине 30\u00A0патронов";
     QTest::newRow("usp") << "usp"
-                         << "$500 · для обеих команд · 12\u00A0патронов";
+                         << "$500 · для обеих команд · в магазине 12\u00A0патронов";
     QTest::newRow("m4a1") << "m4a1"
-                          << "$3\u00A0100 · только для спецназа · 30\u00A0патронов";
+                          << "$3100 · только для спецназа · в магазине 30\u00A0патронов";
     QTest::newRow("elite") << "elite"
-                           << "$800 · только для террористов · 30\u00A0патронов";
+                           << "$800 · только для террористов · в двух магазинах 30\u00A0патронов";
     QTest::newRow("m249") << "m249"
-                          << "$5\u00A0750 · для обеих команд · 100\u00A0патронов";
+                          << "$5750 · для обеих команд · в ленте 100\u00A0патронов";
     QTest::newRow("flashbang") << "flashbang"
                                << "$200 · для обеих команд";
     QTest::newRow("defuser") << "defuser"

@@ -15,20 +15,6 @@ using namespace gamefacts;
 
 namespace {
 
-// Health one bullet takes at this distance (units) on this part of the
-// body, through armour or not; the game truncates it to whole points.
-int hit(QStringView id, double part, bool armoured, double distance = 0)
-{
-    const ItemFacts &f = facts(id);
-    const double damage = *f.damage * std::pow(*f.rangeModifier, distance / 500) * part;
-    return int(damage * (armoured ? *f.armourRatio / 2 : 1.0));
-}
-
-bool kills(int health)
-{
-    return health >= kHealth;
-}
-
 // The cheapest assault rifle this team can buy.
 QStringView cheapestRifle(Team team)
 {
@@ -78,10 +64,9 @@ void TestReadyBuys::advice_data()
             std::abs(*facts(u"glock").armourRatio / 2 - 0.5) <= 0.05
                 && std::abs(*facts(u"usp").armourRatio / 2 - 0.5) <= 0.05 },
         { 1, "стоит $650 из стартовых $800", item(u"deagle").price == 650 && kStartMoney == 800 },
-        // Close: up to 500 units.
         { 1, "вблизи убивает одним попаданием в голову даже в шлеме",
-            kills(hit(u"deagle", kHeadMultiplier, true))
-                && kills(hit(u"deagle", kHeadMultiplier, true, 500)) },
+            kills(hit(u"deagle", HitGroup::Head, Armour::VestAndHelmet))
+                && kills(hit(u"deagle", HitGroup::Head, Armour::VestAndHelmet, kClose)) },
         { 1, "в магазине всего 7 патронов",
             item(u"deagle").magazine == 7
                 && std::all_of(kItems.begin(), kItems.end(),
@@ -104,9 +89,11 @@ void TestReadyBuys::advice_data()
             kDefuseSeconds == 10 && kDefuseWithKitSeconds == 5 },
         // Arms take what the chest takes; legs are never armoured.
         { 4, "убивает одним попаданием в голову, грудь, живот или руку даже сквозь бронежилет",
-            kills(hit(u"awp", kHeadMultiplier, true)) && kills(hit(u"awp", 1, true))
-                && kills(hit(u"awp", kStomachMultiplier, true)) },
-        { 4, "в ногу — нет", !kills(hit(u"awp", kLegMultiplier, false)) },
+            kills(hit(u"awp", HitGroup::Head, Armour::VestAndHelmet))
+                && kills(hit(u"awp", HitGroup::Chest, Armour::Vest))
+                && kills(hit(u"awp", HitGroup::Stomach, Armour::Vest))
+                && kills(hit(u"awp", HitGroup::Arm, Armour::Vest)) },
+        { 4, "в ногу — нет", !kills(hit(u"awp", HitGroup::Leg, Armour::None)) },
         { 4, "между выстрелами AWP проходит 1,5 секунды", facts(u"awp").interval == 1.5 },
     };
     for (const auto &row : rows) {

@@ -236,9 +236,9 @@ void TestWindow::totalOfTheSelection()
     f.window.showSection(Section::Grenades);
     QVERIFY(f.clickSelector("Check3"));
     QVERIFY(f.clickSelector("Option26")); // the second flashbang
-    QCOMPARE(total->text(), "Итого: $3\u00A0550");
+    QCOMPARE(total->text(), "Итого: $3550");
     QVERIFY(f.clickSelector("Check3"));
-    QCOMPARE(total->text(), "Итого: $3\u00A0150");
+    QCOMPARE(total->text(), "Итого: $3150");
 
     QCOMPARE(total->font(), f.find<QLabel>("Label16")->font());
     QCOMPARE(total->palette().color(QPalette::WindowText),
@@ -603,7 +603,7 @@ void TestWindow::bothTeamsRemembered()
     QCOMPARE(f.settings.values.value("bothTeams"), QVariant(true));
     QCOMPARE(f.bindLine(), R"(bind "" "buy ak47;buy m4a1;")");
     QCOMPARE(f.find<QLabel>("OtherTeam")->text(), "Спецназу: M4A1");
-    QCOMPARE(f.find<QLabel>("SummaryTotal")->text(), "Итого: $2\u00A0500 / спецназу $3\u00A0100");
+    QCOMPARE(f.find<QLabel>("SummaryTotal")->text(), "Итого: $2500 / спецназу $3100");
     // What the game charges less: a helmet over a whole vest.
     const int helmet = model::findItem(u"vesthelm")->price - model::findItem(u"vest")->price;
     QVERIFY(f.find<QLabel>("SummaryTotal")
@@ -711,9 +711,8 @@ void TestWindow::readyBuysMenu()
     }
     QCOMPARE(entries,
         (QStringList{ "Первый раунд: бронежилет\t$650", "Первый раунд: Desert Eagle\t$650",
-            "Форс-бай: Galil / FAMAS и бронежилет\t$2\u00A0650 / спецназу $2\u00A0900",
-            "Полная закупка: AK-47 / M4A1\t$4\u00A0500 / спецназу $5\u00A0300",
-            "Снайпер: AWP\t$6\u00A0600" }));
+            "Форс-бай: Galil / FAMAS и бронежилет\t$2650 / спецназу $2900",
+            "Полная закупка: AK-47 / M4A1\t$4500 / спецназу $5300", "Снайпер: AWP\t$6600" }));
 }
 
 void TestWindow::aboutBoxIsSingle()

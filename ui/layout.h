@@ -145,6 +145,9 @@ inline constexpr Twips kBannerBox = {2325, -45, 1950, 945};
 inline constexpr Twips kAmmoBox = {4860, 225, 1380, 690};
 inline constexpr QStringView kAmmoCaption = u"Купить полный боекомплект";
 inline constexpr QStringView kAmmoTooltip = u"Купить максимальное количество патронов на выбранный образец оружия";
+// The line the tooltip adds below those words: what the game does with
+// ammunition (docs/game-data.md).
+inline constexpr QStringView kAmmoTooltipNote = u"Патроны в игре бесплатны: купленное оружие сразу выдаётся с полным магазином и полным запасом.";
 
 inline constexpr QRgb kPageColour = opaque(0x404040);
 inline constexpr QRgb kNameColour = opaque(0xFF0000);

@@ -26,6 +26,17 @@ QString rounds(int count)
     return QString::number(count) + kNoBreakSpace + QString::fromUtf16(word);
 }
 
+// Where an item's rounds sit, ahead of their number: «в магазине», and
+// where that would be wrong, what the item has instead.
+QString holder(QStringView id)
+{
+    if (id == u"elite")
+        return QStringLiteral("в двух магазинах");
+    if (id == u"m249")
+        return QStringLiteral("в ленте");
+    return QStringLiteral("в магазине");
+}
+
 QString team(model::Team team)
 {
     switch (team) {
@@ -44,8 +55,11 @@ QString team(model::Team team)
 QString formatPrice(int dollars)
 {
     QString digits = QString::number(dollars);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, kNoBreakSpace);
+    // Four digits stay together («$5000»), as Russian writes them.
+    if (digits.size() > 4) {
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, kNoBreakSpace);
+    }
     return u'$' + digits;
 }
 
@@ -53,13 +67,13 @@ QString priceTip(const model::Item &item)
 {
     QStringList parts = { formatPrice(item.price), team(item.team) };
     if (item.magazine)
-        parts << rounds(*item.magazine);
+        parts << holder(item.id) + u' ' + rounds(*item.magazine);
     return parts.join(QStringLiteral(" · "));
 }
 
 namespace {
 
-// "$3 150", or "$3 150 / спецназу $3 750" where the teams pay differently.
+// "$3150", or "$3150 / спецназу $3750" where the teams pay differently.
 QString teamPrices(const model::PurchaseSelection &selection)
 {
     const int terrorists = model::teamPrice(selection, model::Team::Terrorists);
@@ -89,11 +103,10 @@ QString totalCaption(const model::PurchaseSelection &selection)
 QString totalTip()
 {
     return QStringLiteral(
-        "<p>Итого — сумма по ценам магазина игры, для двух команд — сначала террористам, "
+        "<p>Итого — сумма по ценам игры, для двух команд — сначала террористам, "
         "потом спецназу. Игра может взять меньше: оружие, которое у вас уже есть, и целый "
-        "бронежилет она второй раз не продаёт, шлем поверх целого бронежилета стоит %1, "
-        "а предмет другой команды не покупается и ничего не стоит.</p>")
-        .arg(formatPrice(350));
+        "бронежилет она второй раз не продаёт, шлем поверх целого бронежилета стоит $350, "
+        "а предмет другой команды не покупается и ничего не стоит.</p>");
 }
 
 QString otherTeamCaption(const model::PurchaseSelection &selection)

@@ -12,17 +12,19 @@ struct ReadyBuy;
 
 namespace ui {
 
-// "$650", "$2 500": thousands set apart by a no-break space, which every
-// face the program ships has (a narrow one it lacks).
+// "$650", "$2500", "$16 000": thousands set apart from five digits on by a
+// no-break space, which every face the program ships has (a narrow one it
+// lacks).
 QString formatPrice(int dollars);
 
-// "$2 500 · только для террористов · 30 патронов"; an item both teams buy
-// says so, one without a magazine leaves the rounds out.
+// "$2500 · только для террористов · в магазине 30 патронов"; an item both
+// teams buy says so, one without a magazine leaves the rounds out, and the
+// pair of pistols and the machine gun say where theirs sit.
 QString priceTip(const model::Item &item);
 
-// "Итого: $4 150" at list prices; while the bind serves both teams, what a
+// "Итого: $4150" at list prices; while the bind serves both teams, what a
 // terrorist pays and, where it differs, what a counter-terrorist pays:
-// "Итого: $3 150 / спецназу $3 750".
+// "Итого: $3150 / спецназу $3750".
 QString totalCaption(const model::PurchaseSelection &selection);
 
 // What the total counts and what the game may charge less for.
@@ -33,7 +35,7 @@ QString totalTip();
 QString otherTeamCaption(const model::PurchaseSelection &selection);
 
 // A ready-made buy's prices, the terrorists' first: "$650",
-// "$2 650 / спецназу $2 900".
+// "$2650 / спецназу $2900".
 QString readyBuyPrices(const model::ReadyBuy &buy);
 
 } // namespace ui

@@ -72,7 +72,7 @@ SectionPage::SectionPage(const SectionRow &section, QWidget *parent)
     if (!section.ammoBox.isEmpty()) {
         auto *ammo = new Selector<QCheckBox>(kAmmoCaption.toString(), this);
         place(ammo, section.ammoBox, kAmmoBox);
-        ammo->setToolTip(kAmmoTooltip.toString());
+        ammo->setToolTip(kAmmoTooltip.toString() + u'\n' + kAmmoTooltipNote.toString());
         setColours(ammo, kAmmoColour, kPageColour);
         m_checks->addButton(ammo);
         m_items.insert(ammo, section.ammunition.toString());
