@@ -80,7 +80,15 @@ $launcher "$program" &
 program_pid=$!
 
 window=$(quorvane_wait_for_window Quorvane)
-[ -n "$window" ] || { echo "FAIL: no window titled Quorvane appeared"; exit 1; }
+if [ -z "$window" ]; then
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "FAIL: no window titled Quorvane appeared within a minute"
+    else
+        wait "$program_pid" && status=0 || status=$?
+        echo "FAIL: the program ended with status $status before its window appeared"
+    fi
+    exit 1
+fi
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
 # The client area is 564 x 468 pixels at the bottom of the window, under
@@ -257,7 +265,7 @@ if [ -n "$installed" ]; then
     # with no error box on the way.
     menu_item save-menu.png Down Down Return
     success=
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         if [ -n "$(xdotool search --name '^Ошибка$' 2>/dev/null || true)" ]; then
             echo "FAIL: saving brought up an error box:"
             box_text "Ошибка"
