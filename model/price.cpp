@@ -4,25 +4,31 @@
 
 namespace model {
 
-int listPrice(const PurchaseSelection &selection)
+namespace {
+
+// The list prices of the items the selection buys that this team may buy;
+// with no team, of all of them.
+int sumPrices(const PurchaseSelection &selection, std::optional<Team> team)
 {
     int total = 0;
     for (QStringView id : purchases(selection)) {
-        if (const Item *item = findItem(id))
+        const Item *item = findItem(id);
+        if (item && (!team || item->team == Team::Both || item->team == *team))
             total += item->price;
     }
     return total;
 }
 
+} // namespace
+
+int listPrice(const PurchaseSelection &selection)
+{
+    return sumPrices(selection, std::nullopt);
+}
+
 int teamPrice(const PurchaseSelection &selection, Team team)
 {
-    int total = 0;
-    for (QStringView id : purchases(selection)) {
-        const Item *item = findItem(id);
-        if (item && (item->team == Team::Both || item->team == team))
-            total += item->price;
-    }
-    return total;
+    return sumPrices(selection, team);
 }
 
 } // namespace model
