@@ -197,8 +197,10 @@ GameFolderVerdict checkGameFolder(const QString &folder)
         QStringLiteral("cstrike.sh"),
         QStringLiteral("hl2.sh"),
     };
+    // One listing of the folder for all of them, whatever their case.
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     const bool launcher = std::any_of(std::begin(launchers), std::end(launchers),
-        [&folder](const QString &name) { return !fileNamed(folder, name).isEmpty(); });
+        [&files](const QString &name) { return files.contains(name, Qt::CaseInsensitive); });
     return launcher ? GameFolderVerdict::Game : GameFolderVerdict::NoLauncher;
 }
 
